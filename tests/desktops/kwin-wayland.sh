@@ -5,7 +5,9 @@ d_untested() { case $1 in super+Escape,super) echo "GNOME's key only";; esac; }
 d_start() {
     local dir=$1
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME
-    kwin_wayland --virtual --width 1280 --height 800 --socket wayland-pipkin --no-lockscreen >"$dir/wm.log" 2>&1 &
+    # Debian gives kwin_wayland a file capability, which a container may not grant: a plain copy runs.
+    cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
+    "$dir/kwin_wayland" --virtual --width 1280 --height 800 --socket wayland-pipkin --no-lockscreen >"$dir/wm.log" 2>&1 &
     pids+=($!)
     export WAYLAND_DISPLAY=wayland-pipkin
     wait_for 20 test -S "$XDG_RUNTIME_DIR/wayland-pipkin"
