@@ -14,6 +14,8 @@ packages=(
   # cage for the child login session
   sway xwayland wtype grim gnome-shell gnome-screenshot python3-dbus kwin-x11 kwin-wayland icewm cage
   x11-xserver-utils
+  # the second compiler, the static analysis and the formatter CI runs
+  clang clang-tidy clang-format
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -23,5 +25,7 @@ done
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "Installing: ${missing[*]}"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+# A fresh machine may be running its own apt-get at first boot: wait for the dpkg lock.
+apt_get() { $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+apt_get update -q
+apt_get install -y -q --no-install-recommends "${missing[@]}"
