@@ -100,7 +100,7 @@ void Form1::prepareDevices() {
     OpenSoundDevice(MMControl29, "WaveAudio", file("hi.WAV"));
     OpenSoundDevice(MMControl30, "WaveAudio", file("c10.WAV"));
     for (int n = 1; n <= 9; ++n)
-        OpenSoundDevice(*all[static_cast<size_t>(29 + n)], "WaveAudio", file(QString("c%1.WAV").arg(n)));
+        OpenSoundDevice(*all[29 + static_cast<size_t>(n)], "WaveAudio", file(QString("c%1.WAV").arg(n)));
     OpenSoundDevice(MMControl40, "WaveAudio", file("c0.WAV"));
     // The music device gets its type only; the tune is chosen when music starts.
     OpenSoundDevice(MMControl41, "Sequencer", QString());
@@ -113,7 +113,7 @@ MediaDevice& Form1::digitDevice(int digit) {
         return MMControl40;
     if (digit == 10)
         return MMControl30;
-    return *devices()[static_cast<size_t>(29 + digit)];
+    return *devices()[29 + static_cast<size_t>(digit)];
 }
 
 void Form1::Form_Unload() {

@@ -14,7 +14,6 @@
 #include <cmath>
 
 using namespace platform;
-using creative::Background;
 using creative::ChalkWidth;
 
 namespace {
