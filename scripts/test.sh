@@ -1,14 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test headless; then builds the monkey
-# with AddressSanitizer and UndefinedBehaviorSanitizer and lets it loose on every board.
+# Everything CI runs, in order: the gcc build with warnings as errors and every test headless; the
+# clang build with AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, clang-tidy on its
+# compile database, and the monkey let loose on every board under the sanitizers; the release build;
+# and last the format and licence check, so a tree not yet formatted still shows every other result.
+# Each step says how long it took.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-"$here/scripts/setup.sh"
 cd "$here"
-cmake --preset dev >/dev/null
-cmake --build --preset dev
+step() { # NAME COMMAND...
+    local name=$1 start=$SECONDS
+    shift
+    echo "== $name"
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+step setup scripts/setup.sh
+step "configure dev" cmake --preset dev >/dev/null
+step "build dev (gcc)" cmake --build --preset dev
 # Rows labelled open-fault show a fault not mended yet (see tests/desktops/CMakeLists.txt).
-ctest --preset dev -LE open-fault
-cmake --preset asan >/dev/null
-cmake --build --preset asan --target test_monkey
-ctest --preset asan -R 'e2e\.Monkey'
+step "test dev" ctest --preset dev -LE open-fault
+step "configure asan" cmake --preset asan >/dev/null
+step "build asan (clang)" cmake --build --preset asan
+step clang-tidy scripts/check-tidy.sh build/asan
+step "monkey under asan" ctest --preset asan -R 'e2e\.Monkey'
+step "configure release" cmake --preset release >/dev/null
+step "build release" cmake --build --preset release
+step "format and licence lines" scripts/check-format.sh
