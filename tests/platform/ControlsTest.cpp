@@ -1,6 +1,8 @@
 // The toolkit behaviours the boards lean on: handlers that run when code sets a value, disabled
 // labels that ignore clicks, key preview, colours in both notations, pictures and pointers from
 // files, and files found without regard to case.
+#include "RealInput.h"
+
 #include "platform/CheckBox.h"
 #include "platform/Colors.h"
 #include "platform/Files.h"
@@ -76,17 +78,21 @@ TEST_F(ControlsTest, ManyLineBoxRefusesCharactersPastItsLimit) {
     EXPECT_EQ(box.text(), "abcdefg");
 }
 
+// The mouse goes where the label is whatever its state (Control::click would not even send it to a
+// label the child cannot reach, so it could not show the label ignoring it).
 TEST_F(ControlsTest, DisabledOrHiddenLabelIgnoresClicks) {
     Label label(&board, {0, 0, 600, 600}, "A");
     int clicks = 0;
     label.Click.connect([&] { ++clicks; });
-    label.click();
+    realinput::click(label.widget());
+    ASSERT_EQ(clicks, 1) << "a click on an enabled label";
     label.setEnabled(false);
-    label.click();
+    realinput::click(label.widget());
+    EXPECT_EQ(clicks, 1) << "a disabled label answered";
     label.setEnabled(true);
     label.setVisible(false);
-    label.click();
-    EXPECT_EQ(clicks, 1);
+    realinput::click(label.widget());
+    EXPECT_EQ(clicks, 1) << "a hidden label answered";
 }
 
 TEST_F(ControlsTest, ClickOnAControlIsNotAlsoAClickOnTheBoard) {

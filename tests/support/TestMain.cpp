@@ -5,18 +5,29 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // Qt wants a private runtime folder; a shared /tmp earns a warning on every start.
+    // It is ours alone, so it goes when the tests end (a crashed run leaves it to look at).
     char runtimeDir[] = "/tmp/pipkin-test-XXXXXX";
-    if (!getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir))
+    const bool ownRuntimeDir = !getenv("XDG_RUNTIME_DIR") && mkdtemp(runtimeDir);
+    if (ownRuntimeDir)
         setenv("XDG_RUNTIME_DIR", runtimeDir, 1);
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    platform::prepareApplication();
-    platform::MessageBox::captureForTests(true);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        platform::prepareApplication();
+        platform::MessageBox::captureForTests(true);
+        result = RUN_ALL_TESTS();
+    }
+    if (ownRuntimeDir) {
+        std::error_code ignored;
+        std::filesystem::remove_all(runtimeDir, ignored);
+    }
+    return result;
 }
