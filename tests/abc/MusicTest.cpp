@@ -1,5 +1,8 @@
 #include "AbcBoardFixture.h"
 
+#include <QCoreApplication>
+#include <memory>
+
 namespace {
 
 class MusicTest : public AbcBoardFixture {
@@ -7,6 +10,14 @@ protected:
     // The generated tunes last a while; a tune of one note ends by itself within a few seconds.
     void useShortTune() { ASSERT_TRUE(media_test::writeBytes(startFile("music1.mid"), media_test::oneNoteMidi())); }
     platform::MediaDevice& music() { return board().MMControl41; }
+    // The mixer reports a tune's end by posting to this thread, and a restart would follow from it:
+    // once a marker posted now has arrived, every earlier report has been handled.
+    static void deliverPendingNotifications() {
+        auto arrived = std::make_shared<bool>(false);
+        QMetaObject::invokeMethod(
+            qApp, [arrived] { *arrived = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(waitFor([&] { return *arrived; }));
+    }
 };
 
 } // namespace
@@ -30,7 +41,7 @@ TEST_F(MusicTest, KeepPlayingStartsTheTuneAgainAtItsEndUntilStopAndPlayOneTimeDo
     EXPECT_EQ(board().Label1.caption(), "Stop");
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDDY.ICO"));
     EXPECT_TRUE(board().Text1.hasFocus());
-    processEventsFor(1000);
+    deliverPendingNotifications();
     EXPECT_EQ(music().playsStarted(), 2) << "a stopped tune came back";
 
     board().Check2.click();
@@ -38,7 +49,7 @@ TEST_F(MusicTest, KeepPlayingStartsTheTuneAgainAtItsEndUntilStopAndPlayOneTimeDo
     board().Label7.click();
     EXPECT_EQ(music().playsStarted(), 3);
     ASSERT_TRUE(waitFor([&] { return !music().isPlaying(); }, 15000)) << "the tune never ended";
-    processEventsFor(500);
+    deliverPendingNotifications();
     EXPECT_EQ(music().playsStarted(), 3) << "a tune played once came back";
 }
 

@@ -122,22 +122,19 @@ protected:
         WritingModeTest::TearDown();
     }
     QStringList pdfs() const { return QDir(outDir_).entryList({"*.pdf"}, QDir::Files, QDir::Time | QDir::Reversed); }
-    // Waits for the queue to write its first new PDF, then a moment more for any second one.
+    // Waits for a new PDF and for the queue to hold no job: every job sent before has been written by
+    // then, so a second printout would be here too.
     QStringList newPdfs() {
-        QElapsedTimer timer;
-        timer.start();
         QStringList fresh;
-        while (timer.elapsed() < 30000 && fresh.isEmpty()) {
-            processEventsFor(200);
-            for (const QString& pdf : pdfs())
-                if (!before_.contains(pdf) && QFileInfo(QDir(outDir_).filePath(pdf)).size() > 0)
-                    fresh << QDir(outDir_).filePath(pdf);
-        }
-        processEventsFor(1500);
-        fresh.clear();
-        for (const QString& pdf : pdfs())
-            if (!before_.contains(pdf))
-                fresh << QDir(outDir_).filePath(pdf);
+        waitFor(
+            [&] {
+                fresh.clear();
+                for (const QString& pdf : pdfs())
+                    if (!before_.contains(pdf) && QFileInfo(QDir(outDir_).filePath(pdf)).size() > 0)
+                        fresh << QDir(outDir_).filePath(pdf);
+                return !fresh.isEmpty() && run("lpstat", {"-o", "PDF"}).trimmed().isEmpty();
+            },
+            30000);
         return fresh;
     }
 

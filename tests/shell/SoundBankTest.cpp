@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 
 TEST_F(ClassroomFixture, PlayFromStartTwicePlaysFromTheStartBothTimes) {
@@ -75,9 +76,9 @@ protected:
 };
 
 TEST_F(DiskAudioFixture, PlayFromStartPutsSoundIntoTheOutput) {
-    processEventsFor(150);
+    // A few mixer buffers written show the output running, so its silence means something.
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(output_).size() >= 16384; })) << "the mixer wrote nothing";
     EXPECT_EQ(peak(), 0) << "nothing plays before the click";
     PlayFromStart(room().form1().MMControl1);
-    processEventsFor(500);
-    EXPECT_GT(peak(), 1000);
+    EXPECT_TRUE(waitFor([&] { return peak() > 1000; })) << "the click made no sound";
 }

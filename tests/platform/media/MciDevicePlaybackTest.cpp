@@ -2,6 +2,7 @@
 
 #include "platform/media/MciDevice.h"
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -100,8 +101,10 @@ TEST_P(DiskOutputTest, OnlyAPlayPutsSoundIntoTheOutput) {
         auto device = openWav(path("a.WAV"), 0.3);
         if (play) {
             ASSERT_TRUE(device->command(QStringLiteral("play")));
+            ASSERT_TRUE(waitUntil([&] { return !device->isPlaying(); }, 5000)) << "the sound never ended";
         }
-        spinFor(600);
+        // A quarter of a second of output written: long enough for a sound to show, or its silence to.
+        ASSERT_TRUE(waitUntil([&] { return QFileInfo(path("out.raw")).size() >= 44100; }, 5000));
     } // the last device gone closes the audio and flushes the file
     const std::vector<int16_t> mixed = readRawSamples(path("out.raw"));
     ASSERT_GT(mixed.size(), 44100u / 4) << "the disk driver wrote too little";
