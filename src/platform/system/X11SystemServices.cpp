@@ -38,6 +38,7 @@ X11SystemServices::X11SystemServices(xcb_connection_t* connection, xcb_window_t 
     connect(&regrab_, &QTimer::timeout, this, [this] {
         grab();
         keepFocus();
+        ++lockChecks_;
     });
     // Moving between boards moves the keys: the grab follows at once, not at the next tick.
     connect(qApp, &QApplication::focusWindowChanged, this, [this] { grab(); });

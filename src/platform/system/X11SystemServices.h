@@ -28,6 +28,9 @@ public:
 
     // Whether the keyboard is grabbed right now (tests).
     bool keyboardGrabbed() const { return grabbed_; }
+    // How many times the lock has looked again at who has the keys and the focus (tests: a check that
+    // the classroom left something alone waits for one of these instead of for a fixed time).
+    int lockChecks() const { return lockChecks_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,6 +59,7 @@ private:
     bool engaged_ = false;
     bool grabbed_ = false;
     QTimer regrab_;
+    int lockChecks_ = 0;
     // Our windows in the order they were shown; the last one still showing is in front.
     std::vector<QPointer<QWidget>> shown_;
     xcb_window_t activated_ = 0;

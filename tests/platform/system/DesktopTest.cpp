@@ -19,6 +19,16 @@ namespace {
 
 using platform::sys::X11SystemServices;
 
+// Counts the close requests the window manager sends a window, which Qt hands it as close events.
+struct CloseRequests : QObject {
+    int seen = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close)
+            ++seen;
+        return false;
+    }
+};
+
 class DesktopFixture : public ClassroomFixture {
 protected:
     void SetUp() override {
@@ -52,6 +62,18 @@ protected:
     }
 
     QString activeWindow() { return xdotool({"getactivewindow"}); }
+
+    // A round trip through the window manager: it answers requests in the order they come, so once it
+    // has added a desktop asked for now (and taken it away again), it has dealt with every earlier one.
+    static bool windowManagerCaughtUp() {
+        const int desktops = xdotool({"get_num_desktops"}).toInt();
+        for (int wanted : {desktops + 1, desktops}) {
+            xdotool({"set_num_desktops", QString::number(wanted)});
+            if (!waitFor([&] { return xdotool({"get_num_desktops"}).toInt() == wanted; }))
+                return false;
+        }
+        return true;
+    }
     // Every board is a page of the classroom's one window.
     QString boardWindow() { return QString::number(room().form1().window()->winId()); }
 
@@ -110,7 +132,11 @@ TEST_F(DesktopFixture, AnotherProgramWithTheFocusKeepsIt) {
     makeBoardActive();
     xdotool({"windowactivate", window});
     ASSERT_TRUE(waitFor([&] { return activeWindow() == window; }));
-    processEventsFor(1000);
+    // The key lock has looked at the focus twice since, so once at least with the other program in
+    // front; whatever it asked of the window manager then reaches it before a request sent after it.
+    const int checks = x11()->lockChecks();
+    ASSERT_TRUE(waitFor([&] { return x11()->lockChecks() >= checks + 2; })) << "the key lock stopped looking";
+    ASSERT_TRUE(windowManagerCaughtUp()) << "the window manager did not answer";
     EXPECT_EQ(activeWindow(), window) << "the classroom took the focus from another program";
 }
 
@@ -141,8 +167,10 @@ TEST_F(DesktopFixture, CloseRequestNeverReachesAClassroomWindow) {
     // Nor does the window manager's own close request remove a board.
     makeBoardActive();
     room().system().releaseKeyLock();
+    CloseRequests requests;
+    room().form1().window()->installEventFilter(&requests);
     xdotool({"key", "alt+F4"});
-    processEventsFor(500);
+    EXPECT_TRUE(waitFor([&] { return requests.seen > 0; })) << "the window manager sent no close request";
     EXPECT_TRUE(room().form1().isVisible());
 }
 
