@@ -14,8 +14,10 @@ cpack -G DEB >/dev/null
 deb=$(ls pipkins-classroom_*.deb | head -n1)
 [ -n "$deb" ] || { echo "FAILED: no package"; exit 1; }
 export DEBIAN_FRONTEND=noninteractive
-apt-get install -y -q "./$deb" >/dev/null
-trap 'kill "${app:-}" 2>/dev/null || true; apt-get remove -y -q pipkins-classroom >/dev/null || true' EXIT
+# Another apt-get (a developer's, the machine's own updates) may hold the dpkg lock: wait for it.
+apt_get() { apt-get -o DPkg::Lock::Timeout=300 "$@"; }
+apt_get install -y -q "./$deb" >/dev/null
+trap 'kill "${app:-}" 2>/dev/null || true; apt_get remove -y -q pipkins-classroom >/dev/null || true' EXIT
 export HOME=$(mktemp -d)
 SDL_AUDIODRIVER=dummy /usr/bin/pipkins-classroom >/dev/null 2>&1 &
 app=$!
