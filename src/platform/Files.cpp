@@ -8,7 +8,7 @@
 namespace platform {
 
 QString filePath(const QString& dir, const QString& name) {
-    const QString exact = QDir(dir).filePath(name);
+    QString exact = QDir(dir).filePath(name);
     if (QFileInfo::exists(exact))
         return exact;
     const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -97,7 +97,7 @@ QPixmap builtinPicture(const QString& name, QSize size) {
         QPainter painter(&image);
         renderer.render(&painter);
     }
-    const QPixmap picture = QPixmap::fromImage(image);
+    QPixmap picture = QPixmap::fromImage(image);
     renderedPictures().insert(key, picture);
     return picture;
 }

@@ -15,7 +15,7 @@ QString normalised(const QString& path) {
 
 // An exact match wins; otherwise the first name in sorted order, so the choice is stable.
 QString findEntry(const QString& folder, const QString& name) {
-    const QString exact = folder + QLatin1Char('/') + name;
+    QString exact = folder + QLatin1Char('/') + name;
     if (QFileInfo::exists(exact))
         return exact;
     const QStringList entries =
@@ -54,8 +54,8 @@ QString resolveExistingPath(const QString& path) {
 QString resolvePathForWriting(const QString& path) {
     if (path.trimmed().isEmpty())
         return {};
-    const QString absolute = normalised(path);
-    const QString existing = resolveAbsolute(absolute);
+    QString absolute = normalised(path);
+    QString existing = resolveAbsolute(absolute);
     if (!existing.isEmpty())
         return existing;
     const QFileInfo info(absolute);
