@@ -1,33 +1,20 @@
 #!/usr/bin/env bash
-# The real program under a real X server: the classroom's one window shows the title screen first,
-# then the ABCs board in front of it, covering the whole screen. Usage: title_then_abc_board.sh PROGRAM START_DIR
+# The real program on a real desktop (run it inside with_desktop.sh): the classroom's one window shows
+# the title screen first, then the ABCs board in front of it, covering the whole screen.
+# Usage: title_then_abc_board.sh PROGRAM START_DIR
 set -euo pipefail
 program=$(readlink -f "$1")
 media=$(readlink -f "$2")
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    if [ -n "${xserver:-}" ]; then kill "$xserver" 2>/dev/null || true; wait "$xserver" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
 cp -r "$media"/. "$work/"
 
-# A private X server on a free display.
-source "$(dirname "$(readlink -f "$0")")/../support/xserver.sh"
-start_xserver "$work"
-
-# A session of its own: a private home and session bus, as a desktop gives every login.
-mkdir -p "$work/.home"
-export HOME="$work/.home"
-export DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=2 2>"$work/.bus.pid")
-bus=$(head -n1 "$work/.bus.pid" 2>/dev/null || true)
-
 cd "$work"
-# The test presets run everything else offscreen; this program must draw on the X server.
-export QT_QPA_PLATFORM=xcb
-SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$work" "$program" >"$work/.app.log" 2>&1 &
+SDL_AUDIODRIVER=dummy "$program" >"$work/.app.log" 2>&1 &
 app=$!
 
 window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true; }

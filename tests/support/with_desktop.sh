@@ -1,29 +1,38 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server with a real window manager (openbox), as on a family
-# desktop. Usage: with_desktop.sh COMMAND [ARG...]
+# Runs a command on a private X server with a real window manager (openbox) and a session bus of its
+# own, as on a family desktop. Every end-to-end script that needs a display runs through this one.
+# Usage: with_desktop.sh COMMAND [ARG...]
 set -euo pipefail
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${bus:-}" ] && kill "$bus" 2>/dev/null || true
     [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
     if [ -n "${xserver:-}" ]; then kill "$xserver" 2>/dev/null || true; wait "$xserver" 2>/dev/null || true; fi
     rm -rf "$work"
 }
 trap cleanup EXIT
-source "$(dirname "$(readlink -f "$0")")/xserver.sh"
-start_xserver "$work"
+
+# A display no other test has just used: the lowest free number (what -displayfd and xvfb-run -a
+# pick) is the one a finished test's server may still be letting go of.
+unset DISPLAY
+for n in $(shuf -i 100-899 -n 20); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xserver=$!
+    for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; break; fi
+    kill "$xserver" 2>/dev/null || true; wait "$xserver" 2>/dev/null || true; xserver=""
+done
+[ -n "${DISPLAY:-}" ] && [ -n "$xserver" ] || { echo "no X server would start"; cat "$work/xvfb.log"; exit 1; }
+
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm=$!
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
-# A desktop session of its own: a private home and session bus, so nothing one test leaves behind
-# (a bus started for an earlier display of the same number) reaches the next.
+# A private home and session bus, so nothing one test leaves behind (a bus started for an earlier
+# display of the same number) reaches the next; dbus-run-session ends the bus with the command.
 mkdir -p "$work/home"
 export HOME="$work/home"
-bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=2 2>"$work/bus.pid")
-bus=$(head -n1 "$work/bus.pid" 2>/dev/null || true)
-export DBUS_SESSION_BUS_ADDRESS="$bus_address"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-"$@"
+dbus-run-session -- "$@"
