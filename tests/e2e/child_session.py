@@ -43,7 +43,9 @@ def letters_are_heard(room):
 def tune_starts_and_stops(room):
     heard(room, "Music 1", lambda: room.click("Start Music 1", "push button"))
     room.click("Stop Music", "push button")
-    time.sleep(1.0)  # what was already mixed may still be in the device's buffer
+    # What was mixed before the click still leaves the device: listen from its first quiet output on.
+    stopped = room.audio_mark()
+    wait_until("the output to fall quiet after Stop Music", lambda: room.audio.quiet_since(stopped, HEARD))
     mark = room.audio_mark()
     loudest = room.loudest_since(mark, 1.0)
     check(loudest <= HEARD, f"the tune went on after Stop Music (loudest sample {loudest})")
@@ -52,15 +54,20 @@ def tune_starts_and_stops(room):
 def teddy_dropped(room):
     target = room.centre(room.find("Target"))
     teddy = room.centre(room.find("Teddy to drag"))
+    x, y = target
+    before = room.screenshot("colors-and-shapes-before-drop")
     mark = room.audio_mark()
     room.drag(teddy, target)
-    # The target holds the teddy for two seconds, then gives it back.
-    held = room.screenshot("colors-and-shapes-teddy-dropped")
-    check(room.loudest_since(mark, 0.5) > HEARD, "the teddy's drop made no sound")
-    time.sleep(2.5)
-    after = room.screenshot("colors-and-shapes-after-drop")
-    x, y = target
-    check(room.changed_pixels(held, after, x - 20, y - 20, 40, 40) > 100, "the target never showed the teddy")
+    # The drop's sound says the drag is over; then the target shows the teddy, holds it for two
+    # seconds and gives it back.
+    wait_until("the teddy's drop to sound", lambda: room.audio.loudest_since(mark) > HEARD)
+
+    def target_changed_from(shot, name):
+        return room.changed_pixels(shot, room.screenshot(name), x - 20, y - 20, 40, 40) > 100
+
+    wait_until("the target to show the teddy", lambda: target_changed_from(before, "colors-and-shapes-teddy-dropped"))
+    held = os.path.join(room.shots_dir, "colors-and-shapes-teddy-dropped.png")
+    wait_until("the target to give the teddy back", lambda: target_changed_from(held, "colors-and-shapes-after-drop"))
 
 
 def chalk_stroke(room):
@@ -68,9 +75,8 @@ def chalk_stroke(room):
     # The drawing surface is the top of the board, above the tool panel that starts at 65 % of its height.
     start, end = (300, 200), (700, 350)
     room.drag(start, end, steps=20)
-    after = room.screenshot("chalkboard")
-    changed = room.changed_pixels(before, after, 250, 150, 500, 250)
-    check(changed > 200, f"the chalk stroke left only {changed} changed pixels")
+    wait_until("the chalk stroke on the board",
+               lambda: room.changed_pixels(before, room.screenshot("chalkboard"), 250, 150, 500, 250) > 200)
 
 
 def letter_saved_and_got_back(room, start_dir):

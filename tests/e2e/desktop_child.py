@@ -80,6 +80,12 @@ class AudioTap:
         with self.lock:
             return self.total
 
+    def quiet_since(self, mark, threshold):
+        """Whether a piece of output read since mark stayed under threshold."""
+        self.poll()
+        with self.lock:
+            return any(loudest <= threshold for end, loudest in self.pieces if end > mark)
+
     def loudest_since(self, mark):
         self.poll()
         with self.lock:
@@ -215,7 +221,6 @@ class Classroom:
         for i in range(1, steps + 1):
             self.move_to(x0 + (x1 - x0) * i // steps, y0 + (y1 - y0) * i // steps)
         xdotool("mouseup", 1)
-        time.sleep(0.3)
 
     def type(self, text):
         xdotool("type", "--delay", 80, text)

@@ -34,8 +34,20 @@ stranger() { # NAME: another program's window (xmessage sets no pid on it); its 
     stranger_window=$(window_named "$1")
 }
 is_active() { [ "$(active_window)" = "$1" ]; }
-activated() { xdotool windowactivate "$1" 2>/dev/null || true; sleep 0.2; is_active "$1"; }
+activated() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true; is_active "$1"; }
 classroom_active() { [ "$(active_pid)" = "$app" ]; }
+keys_held() { "$(dirname "$(readlink -f "$0")")/../support/keyboard_grabbed.py"; }
+# A round trip through openbox: it handles what reaches it in order, so once it has added a desktop
+# asked for now (and taken it away again), it has dealt with every key sent before.
+desktops_are() { [ "$(xdotool get_num_desktops)" -eq "$1" ]; }
+openbox_caught_up() {
+    local desktops
+    desktops=$(xdotool get_num_desktops)
+    xdotool set_num_desktops $((desktops + 1))
+    wait_for "openbox to add a desktop" desktops_are $((desktops + 1))
+    xdotool set_num_desktops "$desktops"
+    wait_for "openbox to take the desktop away" desktops_are "$desktops"
+}
 
 # Without the classroom the same keys do reach the window manager here: Alt+Tab moves between two
 # other windows. So the checks below can fail.
@@ -51,14 +63,14 @@ cd "$work"
 SDL_AUDIODRIVER=dummy "$program" >"$work/app.log" 2>&1 &
 app=$!
 wait_for "the ABCs board in front" classroom_active
-sleep 1 # the key lock is taken once the board is on the screen
+wait_for "the classroom to take the keyboard" keys_held
 
 # Every window that comes to the front while the keys are sent is noted.
 ( while true; do active_window; sleep 0.05; done ) >"$work/active.log" &
 watcher=$!
 for keys in alt+Tab alt+F4 super super+d alt+space alt+F2 ctrl+Escape ctrl+alt+BackSpace alt+shift+Tab; do
     xdotool key "$keys"
-    sleep 0.7
+    openbox_caught_up
     kill -0 "$app" 2>/dev/null || { cat "$work/app.log"; fail "the classroom ended after $keys"; }
     classroom_active || fail "after $keys the window in front ($(active_window)) is not the classroom's"
 done
