@@ -205,19 +205,9 @@ void Control::dblClick() {
         input::doubleClick(widget_.get(), widget_->rect().center());
 }
 
-void Control::mouseDown(int x, int y, int button) {
-    input::press(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
 void Control::mouseMove(int x, int y, int button) {
     input::move(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
 }
-
-void Control::mouseUp(int x, int y, int button) {
-    input::release(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
-void Control::keyDown(int qtKey, const QString& text) { input::key(widget_.get(), qtKey, text); }
 
 void Control::dragTo(Control& target) {
     if (!userCanReach())

@@ -90,10 +90,7 @@ public:
     // Driving the control as a child would, through real input events.
     virtual void click();
     void dblClick();
-    void mouseDown(int x, int y, int button = buttonLeft);
     void mouseMove(int x, int y, int button = 0);
-    void mouseUp(int x, int y, int button = buttonLeft);
-    void keyDown(int qtKey, const QString& text = {});
     // Press on this control, release over the target; the target sees the drop.
     void dragTo(Control& target);
 
@@ -101,7 +98,6 @@ protected:
     Control(Container& parent, QWidget* widget, const TwipsRect& rect);
     // Stylesheet colours and fonts are re-applied whenever one of them changes.
     virtual void applyAppearance();
-    QString colorStyle() const;
     QFont scaledFont() const;
     bool userCanReach() const;
     // For controls that size themselves to their content (labels that grow with their text).

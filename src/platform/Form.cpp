@@ -201,7 +201,6 @@ void Form::resizeEvent(QResizeEvent* event) {
 }
 
 void Form::clickAt(int x, int y) { input::click(client_, {Screen::toPixels(x), Screen::toPixels(y)}); }
-void Form::dblClickAt(int x, int y) { input::doubleClick(client_, {Screen::toPixels(x), Screen::toPixels(y)}); }
 void Form::mouseDownAt(int x, int y, int button) {
     input::press(client_, {Screen::toPixels(x), Screen::toPixels(y)}, button);
 }

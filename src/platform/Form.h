@@ -71,7 +71,6 @@ public:
 
     // Driving the board itself as a child would (positions in twips of the client area).
     void clickAt(int x, int y);
-    void dblClickAt(int x, int y);
     void mouseDownAt(int x, int y, int button = 1);
     void mouseMoveAt(int x, int y, int buttons = 0);
     void mouseUpAt(int x, int y, int button = 1);
