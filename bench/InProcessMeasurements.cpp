@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/media/AudioSystem.h"
-#include "shell/Classroom.h"
+#include "shell/WholeClassroom.h"
 #include "shell/FitToScreen.h"
 
 #include <QApplication>
@@ -306,7 +306,7 @@ QStringList inClassroom(const QString& startDir, const std::function<QStringList
     qputenv("SDL_AUDIODRIVER", qgetenv("SDL_AUDIODRIVER").isEmpty() ? "dummy" : qgetenv("SDL_AUDIODRIVER"));
     platform::prepareApplication();
     platform::MessageBox::captureForTests(true);
-    Classroom room;
+    WholeClassroom room;
     room.start();
     return measure(room);
 }

@@ -25,7 +25,7 @@ void ClassroomFixture::SetUp() {
     ASSERT_TRUE(QDir::setCurrent(dir_->path()));
     platform::MessageBox::clearCaptured();
     platform::Runtime::setClock({});
-    room_ = std::make_unique<Classroom>();
+    room_ = std::make_unique<WholeClassroom>();
     room_->start();
 }
 
