@@ -1,8 +1,8 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
-#include "shell/WholeClassroom.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
+#include "shell/WholeClassroom.h"
 
 #include <QApplication>
 #include <cstdio>

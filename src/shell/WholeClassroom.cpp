@@ -30,8 +30,7 @@ struct WholeClassroom::BoardRow {
     platform::Form* (*board)(WholeClassroom& room);
 };
 
-template <auto Slot>
-WholeClassroom::BoardRow WholeClassroom::row(Made made, int farewellTurn) {
+template <auto Slot> WholeClassroom::BoardRow WholeClassroom::row(Made made, int farewellTurn) {
     return {made, farewellTurn,
             [](WholeClassroom& room) -> platform::Form* {
                 auto& slot = room.*Slot;
@@ -46,17 +45,17 @@ WholeClassroom::BoardRow WholeClassroom::row(Made made, int farewellTurn) {
 // makes the title screen and then the others; the Custom Color mixer is made at first use.
 std::span<const WholeClassroom::BoardRow> WholeClassroom::boardList() {
     static const std::array rows{
-        row<&WholeClassroom::form1_>(Made::atStart, 0),
-        row<&WholeClassroom::form4_>(Made::asTitleScreen, 3),
-        row<&WholeClassroom::form2_>(Made::withTheBoards, 1),
-        row<&WholeClassroom::form3_>(Made::withTheBoards, 2),
-        row<&WholeClassroom::form5_>(Made::withTheBoards, 4),
-        row<&WholeClassroom::form6_>(Made::withTheBoards, 5),
-        row<&WholeClassroom::readMe_>(Made::withTheBoards, 9),
-        row<&WholeClassroom::form7_>(Made::withTheBoards, 6),
-        row<&WholeClassroom::form8_>(Made::withTheBoards, 7),
-        row<&WholeClassroom::form9_>(Made::withTheBoards, 8),
-        row<&WholeClassroom::form10_>(Made::withTheBoards, 10),
+        row<&WholeClassroom::form1_>(Made::atStart, 0),         // the ABCs board
+        row<&WholeClassroom::form4_>(Made::asTitleScreen, 3),   // the title screen
+        row<&WholeClassroom::form2_>(Made::withTheBoards, 1),   // Colors & Shapes
+        row<&WholeClassroom::form3_>(Made::withTheBoards, 2),   // the ChalkBoard
+        row<&WholeClassroom::form5_>(Made::withTheBoards, 4),   // 123s
+        row<&WholeClassroom::form6_>(Made::withTheBoards, 5),   // Times Tables
+        row<&WholeClassroom::readMe_>(Made::withTheBoards, 9),  // the Letter Board
+        row<&WholeClassroom::form7_>(Made::withTheBoards, 6),   // the Multiply Board
+        row<&WholeClassroom::form8_>(Made::withTheBoards, 7),   // the Problem Board
+        row<&WholeClassroom::form9_>(Made::withTheBoards, 8),   // the Divide Board
+        row<&WholeClassroom::form10_>(Made::withTheBoards, 10), // the Password form
     };
     return rows;
 }

@@ -46,8 +46,7 @@ public:
 private:
     enum class Made { atStart, asTitleScreen, withTheBoards };
     struct BoardRow;
-    template <auto Slot>
-    static BoardRow row(Made made, int farewellTurn);
+    template <auto Slot> static BoardRow row(Made made, int farewellTurn);
     static std::span<const BoardRow> boardList();
     void make(Made when);
 

@@ -42,12 +42,18 @@ bool MciDevice::command(const QString& name) {
     return false;
 }
 
-bool MciDevice::isPlaying() const { return sound().isPlaying(); }
+bool MciDevice::isPlaying() const {
+    return sound().isPlaying();
+}
 
-bool MciDevice::atStart() const { return sound().atStart(); }
+bool MciDevice::atStart() const {
+    return sound().atStart();
+}
 
 // A device of any other type has nothing to open and answers as an empty WaveAudio device.
-Playable& MciDevice::sound() { return isSequencer() ? static_cast<Playable&>(track_) : clip_; }
+Playable& MciDevice::sound() {
+    return isSequencer() ? static_cast<Playable&>(track_) : clip_;
+}
 
 const Playable& MciDevice::sound() const {
     return isSequencer() ? static_cast<const Playable&>(track_) : clip_;
@@ -91,7 +97,9 @@ bool MciDevice::play() {
     return started;
 }
 
-bool MciDevice::rewind() { return sound().rewind(); }
+bool MciDevice::rewind() {
+    return sound().rewind();
+}
 
 bool MciDevice::stop() {
     if (recorder_.stop())
