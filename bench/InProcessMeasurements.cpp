@@ -2,6 +2,7 @@
 // sound and ChalkBoard drawing on offscreen windows, and memory over many clicks on the X server.
 #include "Measurements.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Form3.h"
 #include "platform/Application.h"
@@ -9,8 +10,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 #include "platform/media/AudioSystem.h"
-#include "shell/Classroom.h"
 #include "shell/FitToScreen.h"
+#include "shell/WholeClassroom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -267,15 +268,15 @@ QStringList drawing(Classroom& room) {
         fitToScreen(chalk);
         processFor(200);
         const int segments = 2000;
-        chalk.mouseDownAt(1000, 1000);
+        drive::mouseDownAt(chalk, 1000, 1000);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < segments; ++i) {
-            chalk.mouseMoveAt(1000 + (i % 400) * 15, 1000 + (i % 97) * 20, 1);
+            drive::mouseMoveAt(chalk, 1000 + (i % 400) * 15, 1000 + (i % 97) * 20, 1);
             QCoreApplication::processEvents(); // the repaint of the touched rectangle
         }
         const double perSegment = timer.nsecsElapsed() / 1e6 / segments;
-        chalk.mouseUpAt(1000, 1000);
+        drive::mouseUpAt(chalk, 1000, 1000);
         // A figure for moves that drew nothing would be no figure at all.
         const QImage shown = chalk.canvas.shown();
         const QPoint probe(platform::Screen::toPixels(1000 + 15), platform::Screen::toPixels(1000 + 20));
@@ -306,7 +307,7 @@ QStringList inClassroom(const QString& startDir, const std::function<QStringList
     qputenv("SDL_AUDIODRIVER", qgetenv("SDL_AUDIODRIVER").isEmpty() ? "dummy" : qgetenv("SDL_AUDIODRIVER"));
     platform::prepareApplication();
     platform::MessageBox::captureForTests(true);
-    Classroom room;
+    WholeClassroom room;
     room.start();
     return measure(room);
 }

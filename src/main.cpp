@@ -1,8 +1,8 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
-#include "shell/Classroom.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
+#include "shell/WholeClassroom.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     platform::prepareApplication();
     if (SingleInstance::alreadyRunning())
         return 0;
-    Classroom room;
+    WholeClassroom room;
     SingleInstance only([&room] { room.comeForward(); });
     // Leaving the event loop lets the classroom go as at its farewell: the tools it opened closed,
     // devices closed, the keyboard given back.

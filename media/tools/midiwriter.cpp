@@ -2,13 +2,17 @@
 //   midiwriter <output directory>      -> music1.mid, music2.mid, music3.mid
 // Each tune is an old public-domain children's song: a melody with a simple bass under it, played
 // gently and a little slowly so a small child can sing along.
+#include "platform/media/SafeFiles.h"
+
+#include <QByteArray>
+#include <QString>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -195,21 +199,12 @@ std::optional<std::vector<std::uint8_t>> buildSong(const Tune& tune) {
 }
 
 bool writeSong(const std::filesystem::path& path, const std::vector<std::uint8_t>& song) {
-    // Written beside the target and renamed, so an interrupted build never leaves half a tune.
-    const std::filesystem::path partial = path.string() + ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(song.data()), static_cast<std::streamsize>(song.size()));
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "midiwriter: cannot write %s\n", partial.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(partial, path, error);
-    if (error) {
-        std::fprintf(stderr, "midiwriter: cannot rename to %s: %s\n", path.c_str(), error.message().c_str());
+    // Written beside the target and renamed, as the classroom replaces its own files, so an
+    // interrupted build never leaves half a tune.
+    const QByteArray bytes(reinterpret_cast<const char*>(song.data()), static_cast<qsizetype>(song.size()));
+    if (!platform::replaceFile(QString::fromStdString(path.string()),
+                               [&bytes](int descriptor) { return platform::writeAll(descriptor, bytes); })) {
+        std::fprintf(stderr, "midiwriter: cannot write %s\n", path.c_str());
         return false;
     }
     return true;

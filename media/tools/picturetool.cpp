@@ -9,6 +9,8 @@
 //
 // A bmp drawing may paint its shape in the key colour #00ffff; the optional colour replaces it, so one
 // drawing gives the same shape in every colour.
+#include "platform/media/SafeFiles.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -18,7 +20,6 @@
 #include <QImageWriter>
 #include <QList>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStringList>
 #include <QSvgRenderer>
 #include <QtEndian>
@@ -78,10 +79,10 @@ std::optional<QImage> render(const QString& svgPath, QSize size, const QByteArra
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
-    // A half-written picture must never be left where the program would load it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        complain(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    // A half-written picture must never be left where the program would load it: replaced as the
+    // classroom replaces its own files.
+    if (!platform::replaceFile(path, [&bytes](int descriptor) { return platform::writeAll(descriptor, bytes); })) {
+        complain(QStringLiteral("cannot write %1").arg(path));
         return false;
     }
     return true;

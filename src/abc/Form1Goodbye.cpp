@@ -3,21 +3,12 @@
 // closed the tools it opened and given the keyboard back.
 #include "abc/Form1.h"
 
-#include "creative/Form2.h"
-#include "creative/Form3.h"
-#include "letter/ReadMe.h"
-#include "numbers/Form5.h"
-#include "numbers/Form6.h"
-#include "numbers/Form7.h"
-#include "numbers/Form8.h"
-#include "numbers/form9.h"
 #include "platform/Runtime.h"
 #include "platform/system/SystemServices.h"
 #include "settings/Form10.h"
 #include "settings/Module1.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
-#include "shell/Form4.h"
 #include "shell/SoundBank.h"
 
 void Form1::exitop_Click() {
@@ -45,10 +36,7 @@ void Form1::farewell(int fromStep) {
     if (fromStep <= 1)
         Label1.setCaption("Good Bye");
     closeVolumeMixer();
-    for (platform::Form* board : std::initializer_list<platform::Form*>{
-             &room.form2(), &room.form3(), &room.form4(), &room.form5(), &room.form6(), &room.form7(), &room.form8(),
-             &room.form9(), &room.readMe(), &room.form10()})
-        board->unload();
+    room.unloadBoardsForFarewell();
     conventions::showTeddy(Image1, nowDir, "TEDBYE.ICO");
     PlayFromStart(MMControl28);
     platform::Runtime::waitProcessingEvents(2.0);

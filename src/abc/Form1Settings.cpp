@@ -212,7 +212,7 @@ void Form1::closeVolumeMixer() {
     if (room.system().activateTask(MyAppid))
         room.system().closeActivatedWindow();
     else
-        platform::sys::SystemServices::endTask(MyAppid);
+        room.system().endTask(MyAppid);
     MyAppid = 0;
 }
 

@@ -15,8 +15,6 @@ public:
     void addItem(const QString& item);
     int listCount() const { return combo()->count(); }
     QString list(int index) const { return combo()->itemText(index); }
-    int listIndex() const { return combo()->currentIndex(); }
-    void setListIndex(int index) { combo()->setCurrentIndex(index); }
     void clear() { combo()->clear(); }
     // Chooses an item as a child does from the open list.
     void choose(const QString& item);

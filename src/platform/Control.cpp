@@ -205,26 +205,4 @@ void Control::dblClick() {
         input::doubleClick(widget_.get(), widget_->rect().center());
 }
 
-void Control::mouseDown(int x, int y, int button) {
-    input::press(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
-void Control::mouseMove(int x, int y, int button) {
-    input::move(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
-void Control::mouseUp(int x, int y, int button) {
-    input::release(widget_.get(), {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
-void Control::keyDown(int qtKey, const QString& text) { input::key(widget_.get(), qtKey, text); }
-
-void Control::dragTo(Control& target) {
-    if (!userCanReach())
-        return;
-    input::press(widget_.get(), widget_->rect().center(), buttonLeft);
-    const QPoint global = target.widget()->mapToGlobal(target.widget()->rect().center());
-    bridge_->finishDrag(target.widget(), global);
-}
-
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 // The base of every control: position in twips, colours as 0x00BBGGRR, fonts scaled with the
-// screen, pointers, focus, the events the boards answer, and driving it as a child would.
+// screen, pointers, focus and the events the boards answer.
 #include "platform/Colors.h"
 #include "platform/Container.h"
 #include "platform/Event.h"
@@ -87,21 +87,15 @@ public:
     void setDragIcon(const QPixmap& icon) { dragIcon_ = icon; }
     QPixmap dragIcon() const { return dragIcon_; }
 
-    // Driving the control as a child would, through real input events.
+    // A press and release at the centre, or a double-click there, as the mouse makes them: what an
+    // assistive tool's press does. Nothing when the child could not reach the control.
     virtual void click();
     void dblClick();
-    void mouseDown(int x, int y, int button = buttonLeft);
-    void mouseMove(int x, int y, int button = 0);
-    void mouseUp(int x, int y, int button = buttonLeft);
-    void keyDown(int qtKey, const QString& text = {});
-    // Press on this control, release over the target; the target sees the drop.
-    void dragTo(Control& target);
 
 protected:
     Control(Container& parent, QWidget* widget, const TwipsRect& rect);
     // Stylesheet colours and fonts are re-applied whenever one of them changes.
     virtual void applyAppearance();
-    QString colorStyle() const;
     QFont scaledFont() const;
     bool userCanReach() const;
     // For controls that size themselves to their content (labels that grow with their text).

@@ -1,21 +1,16 @@
 #include "platform/Files.h"
 
+#include "platform/media/ResolvePath.h"
 #include "platform/media/SafeFiles.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace platform {
 
 QString filePath(const QString& dir, const QString& name) {
-    QString exact = QDir(dir).filePath(name);
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return QDir(dir).filePath(entry);
-    return exact;
+    const QDir folder(dir);
+    const QString entry = media::entryIgnoringCase(folder, name, QDir::Files | QDir::Hidden | QDir::System);
+    return folder.filePath(entry.isEmpty() ? name : entry);
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit) {

@@ -3,7 +3,6 @@
 #include "platform/EventBridge.h"
 #include "platform/Screen.h"
 #include "platform/Stage.h"
-#include "platform/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -199,30 +198,5 @@ void Form::resizeEvent(QResizeEvent* event) {
     }
     Resize();
 }
-
-void Form::clickAt(int x, int y) { input::click(client_, {Screen::toPixels(x), Screen::toPixels(y)}); }
-void Form::dblClickAt(int x, int y) { input::doubleClick(client_, {Screen::toPixels(x), Screen::toPixels(y)}); }
-void Form::mouseDownAt(int x, int y, int button) {
-    input::press(client_, {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-void Form::mouseMoveAt(int x, int y, int buttons) {
-    input::move(client_, {Screen::toPixels(x), Screen::toPixels(y)}, buttons);
-}
-void Form::mouseUpAt(int x, int y, int button) {
-    input::release(client_, {Screen::toPixels(x), Screen::toPixels(y)}, button);
-}
-
-QWidget* Form::keyTarget() {
-    QWidget* focus = focusedWidget();
-    return focus ? focus : client_;
-}
-
-void Form::typeKeys(const QString& text) {
-    // Each key goes where the focus is at that moment: a key's handler may move the focus.
-    for (const QChar ch : text)
-        input::type(keyTarget(), QString(ch));
-}
-
-void Form::pressKey(int qtKey, const QString& text) { input::key(keyTarget(), qtKey, text); }
 
 } // namespace platform

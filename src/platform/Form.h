@@ -69,23 +69,12 @@ public:
     Event<> Deactivate;
     Event<> Resize;
 
-    // Driving the board itself as a child would (positions in twips of the client area).
-    void clickAt(int x, int y);
-    void dblClickAt(int x, int y);
-    void mouseDownAt(int x, int y, int button = 1);
-    void mouseMoveAt(int x, int y, int buttons = 0);
-    void mouseUpAt(int x, int y, int button = 1);
-    // Keys go where the keyboard focus is, or to the board when nothing in it has the focus.
-    void typeKeys(const QString& text);
-    void pressKey(int qtKey, const QString& text = {});
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QWidget* keyTarget();
     bool redirectToNewFocus(const QWidget* from, const QKeyEvent& key);
     void layOutClient();
     QWidget* client_;

@@ -37,15 +37,6 @@ TwipsRect Line::bounds(int x1, int y1, int x2, int y2, int width) {
     return {std::min(x1, x2) - pad, std::min(y1, y2) - pad, std::abs(x2 - x1) + 2 * pad, std::abs(y2 - y1) + 2 * pad};
 }
 
-void Line::setPoints(int x1, int y1, int x2, int y2) {
-    x1_ = x1;
-    y1_ = y1;
-    x2_ = x2;
-    y2_ = y2;
-    move(bounds(x1, y1, x2, y2, width_));
-    widget()->update();
-}
-
 void Line::setBorderColor(OleColor color) {
     color_ = color;
     widget()->update();

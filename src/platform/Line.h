@@ -11,7 +11,6 @@ public:
     int y1() const { return y1_; }
     int x2() const { return x2_; }
     int y2() const { return y2_; }
-    void setPoints(int x1, int y1, int x2, int y2);
     OleColor borderColor() const { return color_; }
     void setBorderColor(OleColor color);
     void setBorderWidth(int pixels);

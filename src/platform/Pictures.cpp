@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +42,7 @@ QPoint hotSpotOf(const QString& path, QSize taken) {
     if (!file.open(QIODevice::ReadOnly))
         return {0, 0};
     const QByteArray head = file.read(14);
-    const bool isCursor = head.size() == 14 && uchar(head[2]) == 2 && uchar(head[3]) == 0;
+    const bool isCursor = head.size() == 14 && qFromLittleEndian<quint16>(head.constData() + 2) == 2;
     if (!isCursor)
         return {0, 0};
     // The entry's width byte holds up to 255; 0 stands for 256 or more: the picture itself tells.
@@ -51,8 +52,8 @@ QPoint hotSpotOf(const QString& path, QSize taken) {
         entries.setDecideFormatFromContent(true);
         firstWidth = entries.imageCount() <= 1 ? taken.width() : 256;
     }
-    const int x = (uchar(head[10]) | (uchar(head[11]) << 8)) * taken.width() / firstWidth;
-    const int y = (uchar(head[12]) | (uchar(head[13]) << 8)) * taken.width() / firstWidth;
+    const int x = qFromLittleEndian<quint16>(head.constData() + 10) * taken.width() / firstWidth;
+    const int y = qFromLittleEndian<quint16>(head.constData() + 12) * taken.width() / firstWidth;
     return {std::clamp(x, 0, taken.width() - 1), std::clamp(y, 0, taken.height() - 1)};
 }
 } // namespace

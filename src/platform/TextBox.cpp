@@ -1,7 +1,6 @@
 #include "platform/TextBox.h"
 
 #include "platform/Form.h"
-#include "platform/UserInput.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -203,17 +202,6 @@ void TextBox::keepSecret() {
 void TextBox::setAlignment(Qt::Alignment align) {
     if (auto* l = line())
         l->setAlignment(align);
-}
-
-void TextBox::type(const QString& text) {
-    if (!userCanReach())
-        return;
-    setFocus();
-    for (const QChar ch : text) {
-        // The focus may move away while a key is handled: later keys follow it, as a keyboard's do.
-        QWidget* target = form().focusedWidget();
-        input::type(target ? target : widget(), QString(ch));
-    }
 }
 
 } // namespace platform

@@ -36,9 +36,6 @@ public:
     bool secret() const { return secret_; }
     void setAlignment(Qt::Alignment align);
 
-    // Types text into the box as the keyboard does (the box takes the focus first, like a child's click).
-    void type(const QString& text);
-
     Event<> Change;
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
-// Real Qt input events sent to a widget, so tests drive the boards exactly as a child's mouse and
-// keyboard do (event filters, disabled widgets and key preview all take part).
+// Real Qt mouse events sent to a widget, so a press from assistive technology reaches a control
+// exactly as the child's mouse does (event filters and disabled widgets take part). The tests drive
+// the boards through these too.
 #include <QPoint>
-#include <QString>
 
 class QWidget;
 
@@ -10,12 +10,7 @@ namespace platform::input {
 
 void press(QWidget* widget, QPoint pos, int button);
 void release(QWidget* widget, QPoint pos, int button);
-void move(QWidget* widget, QPoint pos, int buttons);
 void click(QWidget* widget, QPoint pos);
 void doubleClick(QWidget* widget, QPoint pos);
-// One key press and release; text is what the key types ("b", "!"), empty for keys that type nothing.
-void key(QWidget* widget, int qtKey, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Types every character of text as its own key press and release.
-void type(QWidget* widget, const QString& text);
 
 } // namespace platform::input

@@ -1,7 +1,8 @@
 #pragma once
-// The classroom: owns every board (created once at start-up, never destroyed while running), the
-// shared module and the system services. Boards reach each other through it.
-#include <memory>
+// The classroom as the boards see it: every board, the shared module and the system services, and
+// the few steps a board asks of the classroom. Boards reach each other through it. The classroom
+// that owns the boards (WholeClassroom) implements it, so the boards' libraries never need the
+// library that creates them.
 
 class Form1;
 class Form2;
@@ -23,53 +24,34 @@ class SystemServices;
 
 class Classroom {
 public:
-    Classroom();
     Classroom(const Classroom&) = delete;
     Classroom& operator=(const Classroom&) = delete;
-    ~Classroom();
 
-    // Creates the ABCs board and runs its load step (the whole start sequence), then shows it.
-    void start();
-
-    Form1& form1() { return *form1_; }
-    Form2& form2() { return *form2_; }
-    Form3& form3() { return *form3_; }
-    Form4& form4() { return *form4_; }
-    Form5& form5() { return *form5_; }
-    Form6& form6() { return *form6_; }
-    Form7& form7() { return *form7_; }
-    Form8& form8() { return *form8_; }
-    ::form9& form9() { return *form9_; }
-    Form10& form10() { return *form10_; }
-    ReadMe& readMe() { return *readMe_; }
+    virtual Form1& form1() = 0;
+    virtual Form2& form2() = 0;
+    virtual Form3& form3() = 0;
+    virtual Form4& form4() = 0;
+    virtual Form5& form5() = 0;
+    virtual Form6& form6() = 0;
+    virtual Form7& form7() = 0;
+    virtual Form8& form8() = 0;
+    virtual ::form9& form9() = 0;
+    virtual Form10& form10() = 0;
+    virtual ReadMe& readMe() = 0;
     // The Custom Color mixer loads the first time it is needed.
-    Color& color();
-    Module1& module1() { return *module1_; }
-    platform::sys::SystemServices& system() { return *system_; }
+    virtual Color& color() = 0;
+    virtual Module1& module1() = 0;
+    virtual platform::sys::SystemServices& system() = 0;
 
     // Steps of the ABCs board's load step.
-    void createTitleScreen();
-    void loadBoards();
-    // Brings the board the child is on to the front (a second start of the classroom asks for it).
-    void comeForward();
-    // Closes the volume mixer and mouse settings a parent opened (the program is ending by a signal).
-    void closeLaunchedTools();
+    virtual void createTitleScreen() = 0;
+    virtual void loadBoards() = 0;
     // The title screen's re-fit, board by board in the start-up order.
-    void fitAllBoards();
+    virtual void fitAllBoards() = 0;
+    // The farewell's first step: every other board unloads, in the farewell's order.
+    virtual void unloadBoardsForFarewell() = 0;
 
-private:
-    std::unique_ptr<platform::sys::SystemServices> system_;
-    std::unique_ptr<Module1> module1_;
-    std::unique_ptr<Form4> form4_;
-    std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form2> form2_;
-    std::unique_ptr<Form3> form3_;
-    std::unique_ptr<Form5> form5_;
-    std::unique_ptr<Form6> form6_;
-    std::unique_ptr<ReadMe> readMe_;
-    std::unique_ptr<Form7> form7_;
-    std::unique_ptr<Form8> form8_;
-    std::unique_ptr<::form9> form9_;
-    std::unique_ptr<Form10> form10_;
-    std::unique_ptr<Color> color_;
+protected:
+    Classroom() = default;
+    ~Classroom() = default;
 };

@@ -2,9 +2,10 @@
 // the typing box still gets every typed key.
 #include "AbcBoardFixture.h"
 
+#include "Drive.h"
+#include "TestInput.h"
 #include "letter/ReadMe.h"
 #include "numbers/Form8.h"
-#include "platform/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,7 +52,7 @@ QList<QWidget*> tabRound(platform::Form& board, int key) {
     QWidget* start = focusOf(board);
     QList<QWidget*> stops;
     for (int i = 0; i < 40 && (stops.isEmpty() || stops.back() != start); ++i) {
-        board.pressKey(key);
+        drive::pressKey(board, key);
         stops << focusOf(board);
     }
     return stops;
@@ -88,20 +89,20 @@ TEST_F(KeyboardTest, TabWalksTheProblemBoardInItsDesignOrder) {
 }
 
 TEST_F(KeyboardTest, ALetterTypedWhileTabHasTheFocusElsewhereStillLandsInTheTypingBox) {
-    board().pressKey(Qt::Key_Tab);
+    drive::pressKey(board(), Qt::Key_Tab);
     ASSERT_FALSE(board().Text1.hasFocus());
-    board().typeKeys("b");
+    drive::typeKeys(board(), "b");
     EXPECT_EQ(board().Label1.caption(), "B b");
     EXPECT_EQ(board().MMControl2.playsStarted(), 1);
     EXPECT_TRUE(board().Text1.hasFocus());
 }
 
 TEST_F(KeyboardTest, F10OpensTheFirstMenuThatOffersSomethingAndClosesItAgain) {
-    board().pressKey(Qt::Key_F10);
+    drive::pressKey(board(), Qt::Key_F10);
     // "   " is an empty spacer and "Volume" starts disabled.
     EXPECT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000)) << openMenu().toStdString();
     QApplication::activePopupWidget()->setFocus();
-    platform::input::key(QApplication::activePopupWidget(), Qt::Key_F10, {});
+    testinput::key(QApplication::activePopupWidget(), Qt::Key_F10, {});
     EXPECT_TRUE(waitFor([] { return openMenu().isEmpty(); }, 2000));
 }
 
@@ -127,7 +128,7 @@ TEST_F(KeyboardTest, TabLeavesTheLetterBoardsTextBox) {
     letter.activateWindow();
     letter.Text1.setFocus();
     ASSERT_TRUE(waitFor([&] { return letter.Text1.hasFocus(); }, 2000));
-    letter.pressKey(Qt::Key_Tab, "\t");
+    drive::pressKey(letter, Qt::Key_Tab, "\t");
     EXPECT_FALSE(letter.Text1.hasFocus());
     EXPECT_FALSE(letter.Text1.text().contains('\t'));
 }

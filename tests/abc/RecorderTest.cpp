@@ -1,4 +1,5 @@
 #include "AbcBoardFixture.h"
+#include "Drive.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -148,7 +149,7 @@ TEST_F(NoSoundMachineTest, EveryCaptionAndTeddyStillShowsWithoutSoundOrMicrophon
     board().Image1.click();
     EXPECT_EQ(board().Label1.caption(), "Hi ");
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDBYE.ICO"));
-    board().Text1.type("7");
+    drive::type(board().Text1, "7");
     EXPECT_EQ(board().Label1.caption(), "7");
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDDY.ICO"));
 

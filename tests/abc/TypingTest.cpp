@@ -1,4 +1,5 @@
 #include "AbcBoardFixture.h"
+#include "Drive.h"
 
 using platform::MediaDevice;
 
@@ -55,7 +56,7 @@ TEST_F(AbcBoardFixture, TypedCharactersAreSpokenShownAndClearedOrRemovedSilently
         const int plays = c.device ? (board().*c.device).playsStarted() : 0;
         const int allPlays = allPlaysStarted();
 
-        board().Text1.type(typed);
+        drive::type(board().Text1, typed);
 
         EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDDY.ICO"));
         EXPECT_EQ(board().Label1.caption(), c.bigLabel ? c.bigLabel : "before");
@@ -70,7 +71,7 @@ TEST_F(AbcBoardFixture, TypedCharactersAreSpokenShownAndClearedOrRemovedSilently
 
 TEST_F(AbcBoardFixture, TheTypingBoxHasTheFocusFromTheStartAndKeysOnTheBoardLandInIt) {
     EXPECT_TRUE(board().Text1.hasFocus());
-    board().typeKeys("Ka");
+    drive::typeKeys(board(), "Ka");
     EXPECT_EQ(board().Label1.caption(), "A a");
     EXPECT_EQ(board().MMControl11.playsStarted(), 1);
     EXPECT_EQ(board().MMControl1.playsStarted(), 1);
@@ -78,11 +79,11 @@ TEST_F(AbcBoardFixture, TheTypingBoxHasTheFocusFromTheStartAndKeysOnTheBoardLand
 }
 
 TEST_F(AbcBoardFixture, TheContextMenuKeyTakesTheFocusAwayAndTheNextKeyBringsItBack) {
-    board().pressKey(Qt::Key_Menu);
+    drive::pressKey(board(), Qt::Key_Menu);
     EXPECT_FALSE(board().Text1.hasFocus());
-    board().pressKey(Qt::Key_Shift);
+    drive::pressKey(board(), Qt::Key_Shift);
     EXPECT_TRUE(board().Text1.hasFocus());
-    board().typeKeys("c");
+    drive::typeKeys(board(), "c");
     EXPECT_EQ(board().Label1.caption(), "C c");
     EXPECT_EQ(board().MMControl3.playsStarted(), 1);
 }
@@ -99,7 +100,7 @@ TEST_F(AbcBoardFixture, CaseMenusChangeOnlyTheKeyCaptions) {
 
     b.A.click();
     EXPECT_EQ(b.Label1.caption(), "A a ");
-    b.Text1.type("q");
+    drive::type(b.Text1, "q");
     EXPECT_EQ(b.Label1.caption(), "Q q");
 
     b.MenufontUpper.click();
@@ -117,7 +118,7 @@ TEST_F(AbcBoardFixture, EveryPrintableCharacterLeavesTheBoxEmptyAndOnlyLettersAn
         const QString typed(QChar{code});
         SCOPED_TRACE(typed.toStdString());
         const int allPlays = allPlaysStarted();
-        board().Text1.type(typed);
+        drive::type(board().Text1, typed);
         EXPECT_TRUE(board().Text1.text().isEmpty());
         EXPECT_EQ(allPlaysStarted(), allPlays + (sounding.contains(typed) ? 1 : 0));
     }

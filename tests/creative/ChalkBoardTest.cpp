@@ -1,4 +1,5 @@
 #include "ClassroomFixture.h"
+#include "Drive.h"
 #include "RealInput.h"
 
 #include "abc/Form1.h"
@@ -38,11 +39,11 @@ protected:
     Form3& board() { return room().form3(); }
 
     // The child's hand, in screen pixels of the board.
-    void press(QPoint p) { board().mouseDownAt(Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
+    void press(QPoint p) { drive::mouseDownAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
     void moveTo(QPoint p, int buttons = 1) {
-        board().mouseMoveAt(Screen::toTwips(p.x()), Screen::toTwips(p.y()), buttons);
+        drive::mouseMoveAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y()), buttons);
     }
-    void release(QPoint p) { board().mouseUpAt(Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
+    void release(QPoint p) { drive::mouseUpAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
     void clickAt(QPoint p) {
         press(p);
         release(p);

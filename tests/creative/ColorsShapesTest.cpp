@@ -1,5 +1,6 @@
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "platform/Pictures.h"
@@ -147,7 +148,7 @@ TEST_F(ColorsShapesTest, DecorationsAnswerWithTheGeneralClickAndGoToLabelsAreSil
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &board().Image5, &board().ImageDrop1, &board().Label2, &board().Label3, &board().Label9})
         c->click();
-    board().clickAt(100, 100);
+    drive::clickAt(board(), 100, 100);
     EXPECT_EQ(hono.playsStarted(), 6);
     board().Label4.click();
     EXPECT_FALSE(board().isVisible());
@@ -189,7 +190,7 @@ TEST_P(TeddyDrop, TeddyJumpsToTheTargetAndIsBackAfterTwoSeconds) {
         seenDuringWait = board().ImageDrop1.builtinName() == teddy && board().Imagedrop2.picture().isNull() &&
                          board().MMControl1.playsStarted() == 1;
     });
-    board().Imagedrop2.dragTo(board().ImageDrop1);
+    drive::dragTo(board().Imagedrop2, board().ImageDrop1);
     EXPECT_TRUE(seenDuringWait);
     double waited = lastInTarget - GetParam().start;
     if (waited < 0)
@@ -214,10 +215,10 @@ TEST_F(ColorsShapesTest, ASecondDropDuringTheWaitRunsTheWholeDropAgainInsideTheF
     bool innerFinished = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] { innerSawEmptyTarget = board().ImageDrop1.picture().isNull(); });
-        board().Imagedrop2.dragTo(board().ImageDrop1);
+        drive::dragTo(board().Imagedrop2, board().ImageDrop1);
         innerFinished = board().ImageDrop1.picture().isNull() && !board().Imagedrop2.picture().isNull();
     });
-    board().Imagedrop2.dragTo(board().ImageDrop1);
+    drive::dragTo(board().Imagedrop2, board().ImageDrop1);
     EXPECT_TRUE(innerSawEmptyTarget); // the teddy copied by the second drop was the empty start place
     EXPECT_TRUE(innerFinished);
     EXPECT_TRUE(board().ImageDrop1.picture().isNull());
@@ -229,7 +230,7 @@ TEST_F(ColorsShapesTest, ReleasingTheTeddyAnywhereButTheTargetChangesNothing) {
     const QImage teddy = board().Imagedrop2.picture().toImage();
     for (platform::Control* elsewhere :
          std::initializer_list<platform::Control*>{&board().Label9, &board().Image5, &board().Red})
-        board().Imagedrop2.dragTo(*elsewhere);
+        drive::dragTo(board().Imagedrop2, *elsewhere);
     EXPECT_EQ(board().Imagedrop2.picture().toImage(), teddy);
     EXPECT_TRUE(board().ImageDrop1.picture().isNull());
     EXPECT_EQ(board().MMControl1.playsStarted(), 0);

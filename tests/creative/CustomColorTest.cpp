@@ -1,5 +1,6 @@
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Color.h"
 #include "creative/Form2.h"
@@ -61,8 +62,8 @@ TEST_F(CustomColorTest, KeepingTheMixMakesItTheChalkAndTheMakeColorBox) {
     EXPECT_TRUE(chalk().isVisible());
     // The next stroke is drawn in it.
     const QPoint spot(100, 100);
-    chalk().mouseDownAt(Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
-    chalk().mouseUpAt(Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
+    drive::mouseDownAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
+    drive::mouseUpAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
     EXPECT_EQ(platform::fromQColor(chalk().client()->grab().toImage().pixelColor(spot)), kept);
 }
 

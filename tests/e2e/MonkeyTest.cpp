@@ -4,6 +4,7 @@
 // before are still on disk and loadable. The asan preset runs it too.
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Color.h"
 #include "creative/Form2.h"
@@ -84,7 +85,7 @@ protected:
     void saveLetterAndPicture() {
         room().form1().LabelWrite.click();
         ASSERT_TRUE(room().readMe().isVisible());
-        room().readMe().Text1.type("Dear Teddy,\nI can write.");
+        drive::type(room().readMe().Text1, "Dear Teddy,\nI can write.");
         room().readMe().SaveRM.click();
         room().readMe().Command1.click();
         ASSERT_TRUE(room().form1().isVisible());
@@ -95,10 +96,10 @@ protected:
         room().form2().Label4.click();
         Form3& chalk = room().form3();
         ASSERT_TRUE(chalk.isVisible());
-        chalk.mouseDownAt(600, 600);
+        drive::mouseDownAt(chalk, 600, 600);
         for (int x = 700; x <= 3000; x += 100)
-            chalk.mouseMoveAt(x, x / 2, 1);
-        chalk.mouseUpAt(3000, 1500);
+            drive::mouseMoveAt(chalk, x, x / 2, 1);
+        drive::mouseUpAt(chalk, 3000, 1500);
         ASSERT_TRUE(chalk.CommandSavepic.visible()) << "saving pictures could not be switched on";
         chalk.CommandSavepic.click();
         letter_ = contents(startFile("write.txt"));
@@ -124,23 +125,23 @@ protected:
             return "double click";
         }
         if (kind < 62 && controls.size() > 1) {
-            controls[pick(controls.size())]->dragTo(*controls[pick(controls.size())]);
+            drive::dragTo(*controls[pick(controls.size())], *controls[pick(controls.size())]);
             return "drag between controls";
         }
         if (kind < 80) {
             static const QString keys = "abcdefghijklmnopqrstuvwxyz0123456789 ABCXYZ.,!?\n";
             const QString text(keys[qsizetype(pick(std::size_t(keys.size())))]);
-            board.typeKeys(text);
+            drive::typeKeys(board, text);
             return "type " + text.toStdString();
         }
         if (kind < 90) {
-            board.clickAt(x, y);
+            drive::clickAt(board, x, y);
             return "click on the board at " + std::to_string(x) + "," + std::to_string(y);
         }
-        board.mouseDownAt(x, y);
+        drive::mouseDownAt(board, x, y);
         for (int i = 1; i <= 4; ++i)
-            board.mouseMoveAt(x + i * 150, y + i * 90, 1);
-        board.mouseUpAt(x + 600, y + 360);
+            drive::mouseMoveAt(board, x + i * 150, y + i * 90, 1);
+        drive::mouseUpAt(board, x + 600, y + 360);
         return "scribble from " + std::to_string(x) + "," + std::to_string(y);
     }
 

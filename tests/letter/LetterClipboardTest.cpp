@@ -1,6 +1,7 @@
 // Copy, cut and paste through the system clipboard, from the Edit menu and from the tool bar.
 #include "LetterFixtures.h"
 
+#include "Drive.h"
 #include "platform/Clipboard.h"
 
 class LetterClipboardTest : public WritingModeTest, public ::testing::WithParamInterface<bool> {
@@ -22,7 +23,7 @@ protected:
 
 TEST_P(LetterClipboardTest, CopyCutAndPasteMoveTheSelectionAndDing) {
     ReadMe& b = board();
-    b.Text1.type("Hello Granny");
+    drive::type(b.Text1, "Hello Granny");
     select(6, 6);
     copy();
     EXPECT_EQ(platform::clipboard::text(), "Granny");
@@ -38,7 +39,7 @@ TEST_P(LetterClipboardTest, CopyCutAndPasteMoveTheSelectionAndDing) {
 }
 
 TEST_P(LetterClipboardTest, CopyOrCutWithNothingSelectedLeavesEmptyText) {
-    board().Text1.type("Hi");
+    drive::type(board().Text1, "Hi");
     for (int round = 0; round < 2; ++round) {
         platform::clipboard::setText("something old");
         select(1, 0);
@@ -75,7 +76,7 @@ protected:
 };
 
 TEST_F(StaleClipboardTest, PasteBeforeAnyCopyInsertsNothing) {
-    board().Text1.type("Hi");
+    drive::type(board().Text1, "Hi");
     board().menuPaste.click();
     EXPECT_EQ(board().Text1.text(), "Hi");
     EXPECT_EQ(dings(), 1) << "the paste still dings";

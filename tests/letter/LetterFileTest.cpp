@@ -1,6 +1,7 @@
 // The letter on disk: saving, getting it back, and what happens when the file or the disk fails.
 #include "LetterFixtures.h"
 
+#include "Drive.h"
 #include "letter/LetterFile.h"
 #include "platform/MessageBox.h"
 
@@ -74,7 +75,7 @@ TEST(LetterFileEncoding, BytesThatAreNotUtf8ReadAsWindows1252) {
 
 TEST_F(WritingModeTest, EachSaveAndGetAddsOneLineBreak) {
     ReadMe& b = board();
-    b.Text1.type("Dear Granny");
+    drive::type(b.Text1, "Dear Granny");
     b.SaveRM.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), "Dear Granny\r\n");
     EXPECT_EQ(dings(), 1);
@@ -91,7 +92,7 @@ TEST_F(WritingModeTest, EachSaveAndGetAddsOneLineBreak) {
 
 TEST_F(WritingModeTest, MenuAndToolBarReachTheSameFileCommands) {
     ReadMe& b = board();
-    b.Text1.type("From the menu");
+    drive::type(b.Text1, "From the menu");
     b.menuSave.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), "From the menu\r\n");
     b.menuNew.click();
@@ -130,7 +131,7 @@ TEST_F(WritingModeTest, GettingAMissingLetterSaysSoTwice) {
 
 TEST_F(WritingModeTest, FailedSaveSaysSoAndKeepsTheOldLetter) {
     ReadMe& b = board();
-    b.Text1.type("Old");
+    drive::type(b.Text1, "Old");
     b.SaveRM.click();
     ASSERT_EQ(contentOf(startFile("write.txt")), "Old\r\n");
     b.Text1.setText("A much longer letter that will not fit");
@@ -149,7 +150,7 @@ TEST_F(WritingModeTest, FailedSaveSaysSoAndKeepsTheOldLetter) {
 TEST_F(WritingModeTest, SavingIntoAStartDirectoryThatIsGoneFails) {
     ReadMe& b = board();
     b.nowDir = startDir() + "/gone";
-    b.Text1.type("Hello");
+    drive::type(b.Text1, "Hello");
     b.SaveRM.click();
     EXPECT_EQ(platform::MessageBox::captured(), QStringList{"There was a error during saving."});
     EXPECT_EQ(b.Text1.text(), "Hello");
@@ -166,7 +167,7 @@ TEST_F(WritingModeTest, ALetterLongerThanTheTypingLimitIsShownWhole) {
     writeBytes(startFile("write.txt"), QByteArray(5000, 'a') + "\r\n");
     board().OldRM.click();
     EXPECT_EQ(board().Text1.text().size(), 5001);
-    board().Text1.type("b");
+    drive::type(board().Text1, "b");
     EXPECT_EQ(board().Text1.text().size(), 5001) << "no more typing past the limit";
 }
 

@@ -1,6 +1,7 @@
 // The Letter Board's two modes: the child's letter and the parent's help reader.
 #include "LetterFixtures.h"
 
+#include "Drive.h"
 #include "letter/FontList.h"
 #include "platform/Label.h"
 
@@ -105,14 +106,14 @@ TEST_F(WritingModeTest, RefusesTheCharacterAfterThe3028th) {
     ReadMe& b = board();
     b.Text1.setText(QString(3026, 'a'));
     b.Text1.setSelStart(3026);
-    b.Text1.type("xyz");
+    drive::type(b.Text1, "xyz");
     EXPECT_EQ(b.Text1.text().size(), 3028);
     EXPECT_TRUE(b.Text1.text().endsWith("xy"));
 }
 
 TEST_F(WritingModeTest, LetterAndFontSurviveTripsToTheAbcBoardAndTheHelpText) {
     ReadMe& b = board();
-    b.Text1.type("Dear Granny");
+    drive::type(b.Text1, "Dear Granny");
     b.Font24.click();
     EXPECT_EQ(b.Text1.fontSize(), 24);
     EXPECT_EQ(b.Combo2.text(), "24");
@@ -237,16 +238,16 @@ TEST_F(WritingModeTest, PointerOverTheToolBarOutlinesOnePictureAndNamesIt) {
                                                                  {&b.ImageSave, "Save"}, {&b.ImageCopy, "Copy"},
                                                                  {&b.ImageCut, "Cut"},   {&b.ImagePaste, "Paste"}};
     for (const auto& [picture, name] : pictures) {
-        picture->mouseMove(60, 60);
+        drive::mouseMove(*picture, 60, 60);
         EXPECT_EQ(b.LabelToolbar.caption(), name);
         for (const auto& [other, otherName] : pictures)
             EXPECT_EQ(outlined(*other), other == picture) << name << " / " << otherName;
     }
-    b.ImagePw.mouseMove(60, 60);
+    drive::mouseMove(b.ImagePw, 60, 60);
     EXPECT_EQ(b.LabelToolbar.caption(), "Paste") << "the password picture leaves the name";
     EXPECT_TRUE(outlined(b.ImagePw));
     EXPECT_FALSE(outlined(b.ImagePaste));
-    b.PictureTools.mouseMove(3000, 200);
+    drive::mouseMove(b.PictureTools, 3000, 200);
     EXPECT_EQ(b.LabelToolbar.caption(), "");
     for (const platform::Image* picture : {&b.ImageNew, &b.ImagePaste, &b.ImagePw})
         EXPECT_FALSE(outlined(*picture));
@@ -254,7 +255,7 @@ TEST_F(WritingModeTest, PointerOverTheToolBarOutlinesOnePictureAndNamesIt) {
 
 TEST_F(WritingModeTest, ClicksOnTheBoardAndTeddySoundHonoAndTheToolBarDing) {
     ReadMe& b = board();
-    b.clickAt(9000, 600);
+    drive::clickAt(b, 9000, 600);
     EXPECT_EQ(honos(), 1);
     EXPECT_TRUE(b.Text1.hasFocus());
     b.Image1.click();
@@ -276,7 +277,7 @@ TEST_F(WritingModeTest, PointerMenuChangesOnlyThisBoard) {
 }
 
 TEST_F(WritingModeTest, ExitMenuLeavesLikeGoToAbcs) {
-    board().Text1.type("Hi");
+    drive::type(board().Text1, "Hi");
     board().menuExit.click();
     EXPECT_TRUE(room().form1().isVisible());
     EXPECT_FALSE(board().isVisible());
@@ -311,7 +312,7 @@ TEST_F(HelpModeTest, ShowsTheHelpTextLockedWithoutTheLetterTools) {
 TEST_F(HelpModeTest, HasNoLimitAndIsNotEditable) {
     ReadMe& b = board();
     const QString before = b.Text1.text();
-    b.Text1.type("x");
+    drive::type(b.Text1, "x");
     EXPECT_EQ(b.Text1.text(), before);
     b.Text1.setText(QString(5000, 'h'));
     EXPECT_EQ(b.Text1.text().size(), 5000);

@@ -2,6 +2,7 @@
 // when one can be set up on this machine.
 #include "LetterFixtures.h"
 
+#include "Drive.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
@@ -84,7 +85,7 @@ TEST_F(WritingModeTest, WithNoPrinterPrintingDoesNothingAndSaysNothing) {
     ReadMe& b = board();
     b.menuPrint.setEnabled(true);
     b.ImagePrint.setVisible(true);
-    b.Text1.type("Hello");
+    drive::type(b.Text1, "Hello");
     b.menuPrint.click();
     b.CheckTools.click();
     b.ImagePrint.click();

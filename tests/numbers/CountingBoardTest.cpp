@@ -2,6 +2,7 @@
 // child sees (digits, unit faces, ten-bars, the zero line) and hears.
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "numbers/Form5.h"
@@ -264,7 +265,7 @@ TEST_F(CountingBoard, ClickSoundsAndGoToControls) {
         quiet->click();
         EXPECT_EQ(honoPlays(), ++honos);
     }
-    b.clickAt(9000, 6300);
+    drive::clickAt(b, 9000, 6300);
     EXPECT_EQ(honoPlays(), ++honos) << "the board itself";
 
     b.LabelProblems.click();

@@ -1,5 +1,6 @@
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "numbers/Form5.h"
 #include "numbers/Form6.h"
@@ -234,7 +235,7 @@ TEST_F(DivideBoardTest, NumbersAndTeddyClickButTheKeysAreSilent) {
     for (platform::Control* sounding : std::initializer_list<platform::Control*>{
              &board().Label1, &board().Label5, &board().Label6, &board().Label14, &board().Label15, &board().Image1})
         sounding->click();
-    board().clickAt(8800, 300);
+    drive::clickAt(board(), 8800, 300);
     EXPECT_EQ(room().form1().MMControl42.playsStarted(), before + 7);
 }
 

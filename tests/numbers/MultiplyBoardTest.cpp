@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "numbers/Form5.h"
@@ -140,10 +141,10 @@ TEST_F(MultiplyBoardTest, KeyboardBoxesTakeOnlyDigits) {
     EXPECT_FALSE(board().Command1[5].visible());
     EXPECT_EQ(focused(), board().Text1.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
-    board().Text1.type("b");
+    drive::type(board().Text1, "b");
     EXPECT_EQ(board().Text1.text(), "");
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
-    board().Text1.type("7");
+    drive::type(board().Text1, "7");
     EXPECT_EQ(board().Text1.text(), "7");
     EXPECT_EQ(board().LabelFirst.caption(), "7");
     EXPECT_EQ(board().LabelInst.caption(), "Press the Tab Key");
@@ -163,7 +164,7 @@ TEST_F(MultiplyBoardTest, KeyboardEqualsWithBothBoxesEmptyOnlyPrompts) {
 
 TEST_F(MultiplyBoardTest, KeyboardEqualsWithOnlyTheFirstBoxMultipliesByZero) {
     useKeyboard();
-    board().Text1.type("6");
+    drive::type(board().Text1, "6");
     board().Equalbutton.click();
     EXPECT_EQ(board().Text2.text(), "0");
     EXPECT_EQ(board().LabelSecond.caption(), "0");
@@ -175,25 +176,25 @@ TEST_F(MultiplyBoardTest, KeyboardEqualsWithOnlyTheFirstBoxMultipliesByZero) {
 TEST_F(MultiplyBoardTest, KeyboardProductFollowsThePromptsAndReadsWithSingleSpaces) {
     useKeyboard();
     const int dingsBefore = dings();
-    board().typeKeys("3");
-    board().pressKey(Qt::Key_Tab);
+    drive::typeKeys(board(), "3");
+    drive::pressKey(board(), Qt::Key_Tab);
     EXPECT_EQ(focused(), board().multiButton.widget());
-    board().pressKey(Qt::Key_Space, " ");
+    drive::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(focused(), board().Text2.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
     EXPECT_EQ(board().firstFactor, 3);
-    board().typeKeys("4");
+    drive::typeKeys(board(), "4");
     EXPECT_EQ(board().LabelInst.caption(), "Press the Tab Key");
-    board().pressKey(Qt::Key_Tab);
+    drive::pressKey(board(), Qt::Key_Tab);
     EXPECT_EQ(focused(), board().Equalbutton.widget());
-    board().pressKey(Qt::Key_Space, " ");
+    drive::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(additionColumn(), column("3", 4));
     expectSumShown("12", "Is the same as 3 Added 4 Times");
     EXPECT_EQ(focused(), board().Clearbutton.widget());
     EXPECT_EQ(dings(), dingsBefore + 2);
 
     // "Clear" by the space bar starts over in the first box.
-    board().pressKey(Qt::Key_Space, " ");
+    drive::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(focused(), board().Text1.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
     EXPECT_EQ(board().Text1.text(), "");
@@ -238,7 +239,7 @@ TEST_F(MultiplyBoardTest, LabelsTeddyAndBackgroundPlayTheClickSound) {
          std::initializer_list<platform::Control*>{&board().LabelFirst, &board().LabelMulti, &board().LabelTotal,
                                                    &board().LabelShowAdd[1], &board().LabelSameAs, &board().Image1})
         sounding->click();
-    board().clickAt(8800, 300);
+    drive::clickAt(board(), 8800, 300);
     EXPECT_EQ(clicks(), before + 7);
 }
 

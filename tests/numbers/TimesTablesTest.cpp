@@ -1,5 +1,6 @@
 #include "ClassroomFixture.h"
 
+#include "Drive.h"
 #include "abc/Form1.h"
 #include "numbers/Form6.h"
 #include "numbers/Form7.h"
@@ -110,7 +111,7 @@ TEST_F(TimesTablesTest, TitleRowsTeddyAndBackgroundClickSoundButOptionsDoNot) {
     board().LabelTT.click();
     board().Labeltimes0[2].click();
     board().Image1.click();
-    board().clickAt(200, 6600);
+    drive::clickAt(board(), 200, 6600);
     expected += 4;
     EXPECT_EQ(clickSounds(), expected);
 }

@@ -1,6 +1,7 @@
 // The toolkit behaviours the boards lean on: handlers that run when code sets a value, disabled
 // labels that ignore clicks, key preview, colours in both notations, pictures and pointers from
 // files, and files found without regard to case.
+#include "Drive.h"
 #include "RealInput.h"
 
 #include "platform/CheckBox.h"
@@ -71,10 +72,10 @@ TEST_F(ControlsTest, TextChangeRunsForCodeAndForItsOwnHandler) {
 TEST_F(ControlsTest, ManyLineBoxRefusesCharactersPastItsLimit) {
     TextBox box(&board, {0, 0, 3000, 3000}, TextBox::Lines::multi);
     box.setMaxLength(5);
-    box.type("abcdefg");
+    drive::type(box, "abcdefg");
     EXPECT_EQ(box.text(), "abcde");
     box.setMaxLength(0);
-    box.type("fg");
+    drive::type(box, "fg");
     EXPECT_EQ(box.text(), "abcdefg");
 }
 
@@ -101,7 +102,7 @@ TEST_F(ControlsTest, ClickOnAControlIsNotAlsoAClickOnTheBoard) {
     label.Click.connect([&] { ++labelClicks; });
     board.Click.connect([&] { ++boardClicks; });
     label.click();
-    board.clickAt(3000, 3000);
+    drive::clickAt(board, 3000, 3000);
     EXPECT_EQ(labelClicks, 1);
     EXPECT_EQ(boardClicks, 1);
 }
@@ -144,10 +145,10 @@ TEST_F(ControlsTest, KeyPreviewSeesKeysBeforeTheFocusedBox) {
     board.setKeyPreview(true);
     board.KeyDown.connect([&](int& code, int) { order << QString("board %1").arg(code); });
     box.KeyDown.connect([&](int& code, int) { order << QString("box %1").arg(code); });
-    box.type("b");
+    drive::type(box, "b");
     EXPECT_EQ(order, QStringList({"board 66", "box 66"}));
     board.KeyDown.connect([](int& code, int) { code = 0; });
-    box.type("c");
+    drive::type(box, "c");
     EXPECT_EQ(box.text(), "b") << "a key the board swallows never reaches the box";
 }
 

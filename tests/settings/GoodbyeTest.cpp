@@ -2,6 +2,7 @@
 // password, and the volume button the farewell tidies up after.
 #include "SettingsFixture.h"
 
+#include "Drive.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
 #include "numbers/Form5.h"
@@ -137,7 +138,7 @@ TEST_F(GoodbyeTest, WrongExitPasswordReturnsToTheBoardAsItWas) {
     EXPECT_FALSE(abc().isVisible());
     EXPECT_EQ(pw().Label1.caption(), "Type in Exit Pasword");
     EXPECT_FALSE(pw().Text2.visible());
-    pw().Text1.type("fox");
+    drive::type(pw().Text1, "fox");
     pw().Command2.click();
 
     EXPECT_FALSE(platform::Runtime::endRequested());
@@ -150,7 +151,7 @@ TEST_F(GoodbyeTest, WrongExitPasswordReturnsToTheBoardAsItWas) {
     EXPECT_TRUE(platform::MessageBox::captured().isEmpty());
 
     abc().Goodbye.dblClick();
-    pw().Text1.type("Fox");
+    drive::type(pw().Text1, "Fox");
     pw().Command2.click();
     EXPECT_TRUE(platform::Runtime::endRequested());
     EXPECT_EQ(abc().Label1.caption(), "Good Bye");

@@ -2,6 +2,7 @@
 // each with the right password, a wrong one and an empty entry.
 #include "SettingsFixture.h"
 
+#include "Drive.h"
 #include "platform/MessageBox.h"
 
 #include <QAccessible>
@@ -23,9 +24,9 @@ TEST_F(PasswordTest, MatchingEntryAndVerifySetThePasswordOnce) {
     EXPECT_TRUE(pw().Label2.visible());
     EXPECT_EQ(pw().Label1.caption(), "Enter Password up to 8  Letters");
 
-    pw().Text1.type("Owl7");
+    drive::type(pw().Text1, "Owl7");
     EXPECT_EQ(pw().Label2.caption(), "Verify Password");
-    pw().Text2.type("Owl7");
+    drive::type(pw().Text2, "Owl7");
     pw().Command2.click();
 
     EXPECT_EQ(abc().pwSet, -1);
@@ -52,8 +53,8 @@ TEST_F(PasswordTest, TheStoredPasswordIsNeverShownOnTheBoardNorReachedByTheChild
     setPassword("Secret");
     EXPECT_FALSE(abc().pwText.visible());
     EXPECT_FALSE(abc().pwText.widget()->isVisible());
-    abc().pwText.type("x");
-    abc().typeKeys("abc");
+    drive::type(abc().pwText, "x");
+    drive::typeKeys(abc(), "abc");
     EXPECT_EQ(abc().pwText.text().toStdString(), "Secret");
 }
 
@@ -85,8 +86,8 @@ QStringList accessibleTexts(QAccessibleInterface* node, int depth = 0) {
 // a screen reader read it from them, and Tab walked into the invisible mirror.
 TEST_F(PasswordTest, ThePasswordIsNeverReadableThroughAccessibilityNorReachedByTab) {
     abc().MenuExitpw.click();
-    pw().Text1.type("Owl7");
-    pw().Text2.type("Owl7");
+    drive::type(pw().Text1, "Owl7");
+    drive::type(pw().Text2, "Owl7");
     for (const platform::TextBox* box : {&pw().Text1, &pw().Text2}) {
         const QWidget* line = box->widget();
         EXPECT_EQ(line->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, line), '*')
@@ -111,8 +112,8 @@ TEST_F(PasswordTest, ThePasswordIsNeverReadableThroughAccessibilityNorReachedByT
 
 TEST_F(PasswordTest, MismatchSaysSorryRetryAndEmptiesAllThreeBoxes) {
     abc().MenuExitpw.click();
-    pw().Text1.type("apple");
-    pw().Text2.type("apples");
+    drive::type(pw().Text1, "apple");
+    drive::type(pw().Text2, "apples");
     pw().Command2.click();
     EXPECT_EQ(pw().Label2.caption(), "Sorry Retry");
     EXPECT_TRUE(pw().Text1.hasFocus());
@@ -123,15 +124,15 @@ TEST_F(PasswordTest, MismatchSaysSorryRetryAndEmptiesAllThreeBoxes) {
     EXPECT_FALSE(abc().menuPassIsSet.visible());
     EXPECT_TRUE(pw().Command2.visible()) << "the parent may try again";
 
-    pw().Text1.type("pear");
-    pw().Text2.type("pear");
+    drive::type(pw().Text1, "pear");
+    drive::type(pw().Text2, "pear");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "pear");
 }
 
 TEST_F(PasswordTest, EmptyPasswordCannotBeSet) {
     abc().MenuExitpw.click();
-    pw().Text2.type("abc");
+    drive::type(pw().Text2, "abc");
     pw().Command2.click();
     EXPECT_TRUE(pw().Text1.hasFocus()) << "Submit with nothing typed only moves the focus back";
     EXPECT_EQ(pw().Text2.text(), "abc");
@@ -153,7 +154,7 @@ TEST_F(PasswordTest, OnceSetOnlyTheAlreadySetViewShows) {
     EXPECT_FALSE(pw().Label1.visible());
     EXPECT_FALSE(pw().Command2.visible());
     EXPECT_TRUE(pw().Command1.visible());
-    pw().Text1.type("other");
+    drive::type(pw().Text1, "other");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "kite");
 
@@ -166,8 +167,8 @@ TEST_F(PasswordTest, OnceSetOnlyTheAlreadySetViewShows) {
 
 TEST_F(PasswordTest, EntryAndVerifyTakeAtMostEightCharacters) {
     abc().MenuExitpw.click();
-    pw().Text1.type("abcdefghij");
-    pw().Text2.type("abcdefghij");
+    drive::type(pw().Text1, "abcdefghij");
+    drive::type(pw().Text2, "abcdefghij");
     EXPECT_EQ(pw().Text1.text(), "abcdefgh");
     EXPECT_EQ(pw().Text2.text(), "abcdefgh");
     EXPECT_EQ(pw().Text3.text(), "abcdefgh");
@@ -181,11 +182,11 @@ TEST_F(PasswordTest, MirrorFollowsTheEntryOnlyOnKeyRelease) {
     abc().MenuExitpw.click();
     pw().Text1.setText("moo");
     EXPECT_TRUE(pw().Text3.text().isEmpty());
-    pw().Text2.type("moon");
+    drive::type(pw().Text2, "moon");
     pw().Command2.click();
     EXPECT_EQ(abc().pwSet, 0) << "the entry was never released into the mirror";
 
-    pw().Text1.type("n");
+    drive::type(pw().Text1, "n");
     EXPECT_EQ(pw().Text3.text(), "moon");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "moon");
@@ -194,13 +195,13 @@ TEST_F(PasswordTest, MirrorFollowsTheEntryOnlyOnKeyRelease) {
 TEST_F(PasswordTest, GatesCompareCaseSensitively) {
     setPassword("Teddy");
     requestPrinting();
-    pw().Text1.type("teddy");
+    drive::type(pw().Text1, "teddy");
     pw().Command2.click();
     EXPECT_FALSE(letter().menuPrint.enabled());
     EXPECT_FALSE(letter().ImagePrint.visible());
 
     requestPrinting();
-    pw().Text1.type("Teddy");
+    drive::type(pw().Text1, "Teddy");
     pw().Command2.click();
     EXPECT_TRUE(letter().menuPrint.enabled());
     EXPECT_TRUE(letter().ImagePrint.visible());
@@ -279,7 +280,7 @@ void PrintTo(const Gate& gate, std::ostream* os) {
 TEST_P(GateTest, RightPasswordPerformsTheAction) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
     EXPECT_FALSE(actionDone());
-    pw().Text1.type("Bear3");
+    drive::type(pw().Text1, "Bear3");
     pw().Command2.click();
     EXPECT_TRUE(actionDone());
     expectFormClosedTo(GetParam().returnsToLetterBoard);
@@ -292,7 +293,7 @@ TEST_P(GateTest, RightPasswordPerformsTheAction) {
 
 TEST_P(GateTest, WrongPasswordSilentlyReturns) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
-    pw().Text1.type("Bear4");
+    drive::type(pw().Text1, "Bear4");
     pw().Command2.click();
     EXPECT_FALSE(actionDone());
     expectFormClosedTo(GetParam().returnsToLetterBoard);
@@ -320,7 +321,7 @@ TEST_P(GateTest, EmptyEntryLeavesTheGate) {
 
 TEST_P(GateTest, GoToAbcsLeavesTheGateWithoutTheAction) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
-    pw().Text1.type("Bear3");
+    drive::type(pw().Text1, "Bear3");
     pw().Command1.click();
     EXPECT_FALSE(actionDone());
     expectFormClosedTo(false);

@@ -3,6 +3,7 @@
 // Letter Board, with the ways a parent reaches each gate. The clock is a stepping one, so the
 // goodbye's two-second wait passes in a few reads instead of two real seconds.
 #include "ClassroomFixture.h"
+#include "Drive.h"
 
 #include "abc/Form1.h"
 #include "letter/ReadMe.h"
@@ -47,8 +48,8 @@ public:
     // Sets a password as a parent does: menu, entry, verify, Submit, back to the ABCs board.
     void setPassword(const QString& password) {
         abc().MenuExitpw.click();
-        pw().Text1.type(password);
-        pw().Text2.type(password);
+        drive::type(pw().Text1, password);
+        drive::type(pw().Text2, password);
         pw().Command2.click();
         pw().Command1.click();
     }

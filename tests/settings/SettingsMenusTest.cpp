@@ -2,6 +2,7 @@
 // ChalkBoard saving, the volume button and the recorder mode.
 #include "SettingsFixture.h"
 
+#include "Drive.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
 #include "numbers/Form5.h"
@@ -229,10 +230,10 @@ TEST_F(SettingsMenusTest, DisableRecorderWhileItShowsBringsBackTheMusic) {
 TEST_F(SettingsMenusTest, OffItemsNeverAskForThePassword) {
     setPassword("owl");
     requestPrinting();
-    pw().Text1.type("owl");
+    drive::type(pw().Text1, "owl");
     pw().Command2.click();
     requestVolume();
-    pw().Text1.type("owl");
+    drive::type(pw().Text1, "owl");
     pw().Command2.click();
     abc().goodbyon.click();
     ASSERT_TRUE(letter().ImagePrint.visible());

@@ -3,9 +3,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Runtime.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 
 bool ClassroomFixture::wantsMediaFile(const QString&) const { return true; }
 
@@ -25,7 +24,7 @@ void ClassroomFixture::SetUp() {
     ASSERT_TRUE(QDir::setCurrent(dir_->path()));
     platform::MessageBox::clearCaptured();
     platform::Runtime::setClock({});
-    room_ = std::make_unique<Classroom>();
+    room_ = std::make_unique<WholeClassroom>();
     room_->start();
 }
 
@@ -36,19 +35,9 @@ void ClassroomFixture::TearDown() {
 }
 
 void ClassroomFixture::processEventsFor(int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QTest::qWait(milliseconds);
 }
 
 bool ClassroomFixture::waitFor(const std::function<bool()>& condition, int milliseconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) {
-        if (condition())
-            return true;
-        processEventsFor(50);
-    }
-    return condition();
+    return QTest::qWaitFor(condition, milliseconds);
 }

@@ -2,7 +2,7 @@
 // A fresh classroom for every test: a temporary start directory holding the generated media (all
 // of it, or only the files a case wants), made the current directory, and the whole Classroom
 // started in it, so a test drives the boards exactly as the child would.
-#include "shell/Classroom.h"
+#include "shell/WholeClassroom.h"
 
 #include <QDir>
 #include <QStringList>
@@ -19,7 +19,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Classroom& room() { return *room_; }
+    WholeClassroom& room() { return *room_; }
     QString startDir() const { return dir_->path(); }
     QString startFile(const QString& name) const { return QDir(dir_->path()).filePath(name); }
     // Lets queued work (sound-finished notices, deferred paints) run for a while.
@@ -33,7 +33,7 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString previousDir_;
-    std::unique_ptr<Classroom> room_;
+    std::unique_ptr<WholeClassroom> room_;
 };
 
 // The same classroom started from an empty start directory: no sounds, pictures or help text.

@@ -43,11 +43,20 @@ bool MciDevice::command(const QString& name) {
 }
 
 bool MciDevice::isPlaying() const {
-    return isSequencer() ? track_.isPlaying() : clip_.isPlaying();
+    return sound().isPlaying();
 }
 
 bool MciDevice::atStart() const {
-    return isSequencer() ? track_.atStart() : clip_.atStart();
+    return sound().atStart();
+}
+
+// A device of any other type has nothing to open and answers as an empty WaveAudio device.
+Playable& MciDevice::sound() {
+    return isSequencer() ? static_cast<Playable&>(track_) : clip_;
+}
+
+const Playable& MciDevice::sound() const {
+    return isSequencer() ? static_cast<const Playable&>(track_) : clip_;
 }
 
 bool MciDevice::isSequencer() const {
@@ -64,7 +73,7 @@ bool MciDevice::open() {
     const QString path = resolveExistingPath(fileName_);
     if (path.isEmpty())
         return false;
-    const bool loaded = isSequencer() ? track_.load(path) : isWaveAudio() && clip_.load(path);
+    const bool loaded = (isSequencer() || isWaveAudio()) && sound().load(path);
     if (loaded)
         openedFile_ = path;
     return loaded;
@@ -82,20 +91,20 @@ bool MciDevice::close() {
 bool MciDevice::play() {
     if (recorder_.isRecording())
         return false;
-    const bool started = isSequencer() ? track_.play() : clip_.play();
+    const bool started = sound().play();
     if (started)
         ++playsStarted_;
     return started;
 }
 
 bool MciDevice::rewind() {
-    return isSequencer() ? track_.rewind() : clip_.rewind();
+    return sound().rewind();
 }
 
 bool MciDevice::stop() {
     if (recorder_.stop())
         return true;
-    return isSequencer() ? track_.stop() : clip_.stop();
+    return sound().stop();
 }
 
 // The recorder's file does not exist before the first recording, so its device could never open; a

@@ -53,6 +53,9 @@ private:
 
     bool isSequencer() const;
     bool isWaveAudio() const;
+    // The clip or the tune, as the device type says.
+    Playable& sound();
+    const Playable& sound() const;
     bool open();
     bool close();
     bool play();

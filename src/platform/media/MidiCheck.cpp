@@ -2,6 +2,8 @@
 
 #include "platform/media/SafeFiles.h"
 
+#include <QtEndian>
+
 #include <cstdint>
 
 namespace platform::media {
@@ -10,18 +12,15 @@ namespace {
 constexpr qint64 kLargestTune = 16 * 1024 * 1024;
 
 uint32_t bigEndian32(const QByteArray& bytes, qsizetype at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
 uint16_t bigEndian16(const QByteArray& bytes, qsizetype at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
-    return static_cast<uint16_t>((p[0] << 8) | p[1]);
+    return qFromBigEndian<quint16>(bytes.constData() + at);
 }
 
 uint32_t littleEndian32(const QByteArray& bytes, qsizetype at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData() + at);
-    return (uint32_t{p[3]} << 24) | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | uint32_t{p[0]};
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
 bool isStandardMidi(const QByteArray& bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/Playable.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,25 +18,25 @@ namespace platform::media {
 // A MIDI tune on SDL_mixer's single music stream. Reports a natural end (not a halt) on the UI thread.
 // Through FluidSynth every loaded tune is a whole synthesiser with the soundfont in memory (about
 // 15 MB): the tune lets it go when it stops or ends, and makes it again from the file's bytes to play.
-class MusicTrack {
+class MusicTrack final : public Playable {
 public:
     explicit MusicTrack(std::function<void()> onNaturalEnd);
-    ~MusicTrack();
+    ~MusicTrack() override;
     MusicTrack(const MusicTrack&) = delete;
     MusicTrack& operator=(const MusicTrack&) = delete;
 
-    bool load(const QString& path);
-    void unload();
-    bool isLoaded() const { return !midi_.isEmpty(); }
+    bool load(const QString& path) override;
+    void unload() override;
+    bool isLoaded() const override { return !midi_.isEmpty(); }
     // Whether the tune's synthesiser is in memory: from open or play until the tune stops or ends.
     bool holdsSynth() const { return music_ != nullptr; }
 
     // Plays from the current position; a tune still sounding starts again from the start; at the end nothing.
-    bool play();
-    bool rewind();
-    bool stop();
-    bool isPlaying() const;
-    bool atStart() const;
+    bool play() override;
+    bool rewind() override;
+    bool stop() override;
+    bool isPlaying() const override;
+    bool atStart() const override;
 
 private:
     struct MusicDeleter {

@@ -13,19 +13,10 @@ QString normalised(const QString& path) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(result));
 }
 
-// An exact match wins; otherwise the first name in sorted order, so the choice is stable.
 QString findEntry(const QString& folder, const QString& name) {
-    QString exact = folder + QLatin1Char('/') + name;
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries =
-        QDir(folder.isEmpty() ? QStringLiteral("/") : folder)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return folder + QLatin1Char('/') + entry;
-    }
-    return {};
+    const QString entry = entryIgnoringCase(QDir(folder.isEmpty() ? QStringLiteral("/") : folder), name,
+                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return entry.isEmpty() ? QString() : folder + QLatin1Char('/') + entry;
 }
 
 QString resolveAbsolute(const QString& absolute) {
@@ -45,6 +36,18 @@ QString resolveAbsolute(const QString& absolute) {
 
 } // namespace
 
+QString entryIgnoringCase(const QDir& folder, const QString& name, QDir::Filters filters) {
+    if (name.isEmpty())
+        return {};
+    if (folder.exists(name))
+        return name;
+    const QStringList entries = folder.entryList(filters, QDir::Name);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return {};
+}
+
 QString resolveExistingPath(const QString& path) {
     if (path.trimmed().isEmpty())
         return {};
@@ -54,8 +57,8 @@ QString resolveExistingPath(const QString& path) {
 QString resolvePathForWriting(const QString& path) {
     if (path.trimmed().isEmpty())
         return {};
-    QString absolute = normalised(path);
-    QString existing = resolveAbsolute(absolute);
+    const QString absolute = normalised(path);
+    const QString existing = resolveAbsolute(absolute);
     if (!existing.isEmpty())
         return existing;
     const QFileInfo info(absolute);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/media/Playable.h"
+
 #include <QString>
 
 #include <SDL_mixer.h>
@@ -11,23 +13,23 @@ namespace platform::media {
 
 // One WAV file held in memory and played on a free mixer channel, so that different clips overlap.
 // Keeps its own position: "rewind" moves it back to the start without cutting off the sound being heard.
-class SoundClip {
+class SoundClip final : public Playable {
 public:
     SoundClip() = default;
-    ~SoundClip();
+    ~SoundClip() override;
     SoundClip(const SoundClip&) = delete;
     SoundClip& operator=(const SoundClip&) = delete;
 
-    bool load(const QString& path);
-    void unload();
-    bool isLoaded() const { return chunk_ != nullptr; }
+    bool load(const QString& path) override;
+    void unload() override;
+    bool isLoaded() const override { return chunk_ != nullptr; }
 
     // Plays from the current position; a clip still sounding starts again from the start; at the end nothing.
-    bool play();
-    bool rewind();
-    bool stop();
-    bool isPlaying() const;
-    bool atStart() const;
+    bool play() override;
+    bool rewind() override;
+    bool stop() override;
+    bool isPlaying() const override;
+    bool atStart() const override;
 
 private:
     struct ChunkDeleter {

@@ -2,6 +2,8 @@
 // What the classroom asks of the desktop: the key lock that keeps the child inside, and starting,
 // finding and closing the tools a parent opens. The desktop's own backend carries them out (X11 or a
 // Wayland compositor); elsewhere the services do nothing and report failure.
+#include "platform/system/LaunchedTools.h"
+
 #include <QString>
 #include <memory>
 
@@ -34,8 +36,12 @@ public:
     // one of the classroom's own. False when there is none.
     virtual bool closeActivatedWindow() = 0;
     // Asks a tool the classroom started to end, for when its window cannot be reached (it is still
-    // opening). Only a task id that runProgram returned; false when there is no such process.
-    static bool endTask(long taskId);
+    // opening). Only a task id that runProgram returned and that still runs; false otherwise.
+    bool endTask(long taskId) { return launched_.askToEnd(taskId); }
+
+protected:
+    // Every tool a backend starts is noted here, so that ending one never reaches another program.
+    LaunchedTools launched_;
 };
 
 // The backend for desktops the classroom cannot steer: nothing is locked, nothing is started.

@@ -108,14 +108,14 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
 Launch WaylandSystemServices::runProgram(const QString& commandLine) {
     const Launch launch = startTool(commandLine);
     if (launch.taskId > 0)
-        tools_.add(launch.taskId, commandLine);
+        launched_.add(launch.taskId, commandLine);
     return launch;
 }
 
 bool WaylandSystemServices::activateTask(long taskId) {
     // The compositor gives a tool's window the keys when it opens; raising it again is the compositor's
     // to do. What is left is knowing that the task is a tool of ours that still runs.
-    if (!tools_.running(taskId))
+    if (!launched_.running(taskId))
         return false;
     activated_ = taskId;
     return true;
@@ -123,7 +123,7 @@ bool WaylandSystemServices::activateTask(long taskId) {
 
 bool WaylandSystemServices::activateWindowTitled(const QString& title) {
     const QString command = commandForTitle(title);
-    const long pid = command.isEmpty() ? 0 : tools_.latestRunning(command);
+    const long pid = command.isEmpty() ? 0 : launched_.latestRunning(command);
     if (pid == 0)
         return false;
     activated_ = pid;
@@ -134,7 +134,7 @@ bool WaylandSystemServices::closeActivatedWindow() {
     const long pid = activated_;
     activated_ = 0;
     // Only a tool the classroom started and that still runs: never the classroom, never a stranger.
-    return pid != 0 && tools_.askToEnd(pid);
+    return pid != 0 && launched_.askToEnd(pid);
 }
 
 } // namespace platform::sys

@@ -6,7 +6,6 @@
 // once on standard error. Tools run as processes whose id is the task id; a Wayland client can neither
 // raise nor close another client's window, so "activate" means "the tool we started still runs" and
 // closing it asks its process to end.
-#include "platform/system/LaunchedTools.h"
 #include "platform/system/SystemServices.h"
 #include "platform/system/WaylandInhibitors.h"
 
@@ -50,7 +49,6 @@ private:
     bool engaged_ = false;
     bool toldNoLock_ = false;
     QTimer dispatch_;
-    LaunchedTools tools_;
     long activated_ = 0;
 };
 

@@ -250,7 +250,12 @@ bool X11SystemServices::isOurs(xcb_window_t window) {
     return false;
 }
 
-Launch X11SystemServices::runProgram(const QString& commandLine) { return startTool(commandLine); }
+Launch X11SystemServices::runProgram(const QString& commandLine) {
+    const Launch launch = startTool(commandLine);
+    if (launch.taskId > 0)
+        launched_.add(launch.taskId, commandLine);
+    return launch;
+}
 
 bool X11SystemServices::activateTask(long taskId) {
     if (taskId <= 0)
