@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <SDL.h>
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -109,13 +110,47 @@ public:
 struct ClickTimes {
     QList<double> latencies; // ms from the press to the first sound leaving the mixer
     int outputWasClosed = 0; // clicks that found the audio output closed by a quiet spell
+    int underruns = 0;
+    double longestGapMs = 0; // between two mixes of the open output
+};
+
+// SDL tells of no underrun on any driver, so they are counted from the mixes' timing, as on a device
+// that holds two buffers (SDL's ALSA output): one is playing while the next is mixed, so the device
+// runs dry when the audio thread comes back more than two buffer periods after its previous mix.
+class UnderrunWatch {
+public:
+    UnderrunWatch() : periodNs_(1e9 * platform::media::AudioSystem::frameSize() / 44100.0) {}
+    // On the audio thread, after each mix.
+    void mixed() {
+        const Clock::rep now = Clock::now().time_since_epoch().count();
+        const Clock::rep before = last_.exchange(now);
+        if (before == 0)
+            return;
+        const double gap = double(now - before);
+        if (gap > 2 * periodNs_)
+            ++underruns_;
+        for (double longest = longest_; gap > longest && !longest_.compare_exchange_weak(longest, gap);) {
+        }
+    }
+    // The output was closed and opens again: the gap across it is no underrun.
+    void outputReopens() { last_ = 0; }
+    int underruns() const { return underruns_; }
+    double longestGapMs() const { return longest_ / 1e6; }
+
+private:
+    const double periodNs_;
+    std::atomic<Clock::rep> last_{0};
+    std::atomic<int> underruns_{0};
+    std::atomic<double> longest_{0};
 };
 
 // Clicks the letter A again and again, each click after `pauseMs` with nothing playing.
 ClickTimes clickLatencies(Classroom& room, int clicks, int pauseMs) {
     std::atomic<bool> heard{false};
     std::atomic<Clock::rep> heardAt{0};
+    UnderrunWatch underruns;
     platform::media::AudioSystem::setPostMixObserver([&](const uint8_t* buffer, int length) {
+        underruns.mixed();
         if (heard)
             return;
         const auto* samples = reinterpret_cast<const int16_t*>(buffer);
@@ -131,8 +166,10 @@ ClickTimes clickLatencies(Classroom& room, int clicks, int pauseMs) {
     ClickTimes times;
     for (int i = 0; i < clicks; ++i) {
         processFor(pauseMs);
-        if (!platform::media::AudioSystem::outputRunning())
+        if (!platform::media::AudioSystem::outputRunning()) {
             ++times.outputWasClosed;
+            underruns.outputReopens();
+        }
         heard = false;
         room.form1().A.click();
         QElapsedTimer wait;
@@ -144,12 +181,14 @@ ClickTimes clickLatencies(Classroom& room, int clicks, int pauseMs) {
     }
     qApp->removeEventFilter(&stamp);
     platform::media::AudioSystem::setPostMixObserver({});
+    times.underruns = underruns.underruns();
+    times.longestGapMs = underruns.longestGapMs();
     return times;
 }
 
 QStringList clickToSound(Classroom& room) {
     const double buffer = 1000.0 * platform::media::AudioSystem::frameSize() / 44100.0;
-    const QString goal = QString("goal one buffer of %1 frames (%2 ms): ")
+    const QString goal = QString("goal one buffer of %1 frames (%2 ms), no underrun: ")
                              .arg(platform::media::AudioSystem::frameSize())
                              .arg(buffer, 0, 'f', 1);
     // The last letter has died away, but the audio output is still open.
@@ -158,17 +197,31 @@ QStringList clickToSound(Classroom& room) {
     const auto quiet = static_cast<int>(platform::media::AudioSystem::quietDelay().count()) + 1000;
     const ClickTimes cold = clickLatencies(room, 7, quiet);
     const double m = median(warm.latencies), c = median(cold.latencies);
+    const QString driver = QString::fromUtf8(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "no");
+    auto underrunNote = [&buffer](const ClickTimes& t) {
+        return QString("; underruns %1 (audio thread back more than two buffers, %2 ms, after its last mix; "
+                       "longest gap %3 ms)")
+            .arg(t.underruns)
+            .arg(2 * buffer, 0, 'f', 1)
+            .arg(t.longestGapMs, 0, 'f', 1);
+    };
+    auto verdict = [&buffer](double ms, const ClickTimes& t) {
+        return ms <= buffer && t.underruns == 0 ? "met" : "NOT met";
+    };
     return {row("click on the letter A to its first sound leaving the mixer", QString("%1 ms").arg(m, 0, 'f', 1),
-                goal + (m <= buffer ? "met" : "NOT met"),
-                QString("median of %1 clicks 1.2 s apart, 44.1 kHz, SDL dummy driver; output closed before %2")
-                    .arg(warm.latencies.size())
-                    .arg(warm.outputWasClosed)),
+                goal + verdict(m, warm),
+                QString("median of %1 clicks 1.2 s apart, 44.1 kHz, SDL %2 driver; output closed before %3")
+                        .arg(warm.latencies.size())
+                        .arg(driver)
+                        .arg(warm.outputWasClosed) +
+                    underrunNote(warm)),
             row("the same, the click coming after a quiet spell (audio output closed)",
-                QString("%1 ms").arg(c, 0, 'f', 1), goal + (c <= buffer ? "met" : "NOT met"),
+                QString("%1 ms").arg(c, 0, 'f', 1), goal + verdict(c, cold),
                 QString("median of %1 clicks %2 s apart; output closed before %3, reopened by the click")
-                    .arg(cold.latencies.size())
-                    .arg(quiet / 1000.0, 0, 'f', 1)
-                    .arg(cold.outputWasClosed))};
+                        .arg(cold.latencies.size())
+                        .arg(quiet / 1000.0, 0, 'f', 1)
+                        .arg(cold.outputWasClosed) +
+                    underrunNote(cold))};
 }
 
 void collectControls(platform::Container& container, std::vector<platform::Control*>& out) {

@@ -1,5 +1,6 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
+#include "platform/FontSurvey.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
 #include "shell/WholeClassroom.h"
@@ -46,7 +47,9 @@ int answerOptions(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const int answered = answerOptions(argc, argv); answered >= 0)
         return answered;
+    platform::FontSurvey::begin();
     QApplication app(argc, argv);
+    platform::FontSurvey::awaitFontconfig();
     platform::prepareApplication();
     if (SingleInstance::alreadyRunning())
         return 0;

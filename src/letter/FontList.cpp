@@ -1,11 +1,9 @@
 #include "letter/FontList.h"
 
+#include "platform/FontSurvey.h"
 #include "platform/Screen.h"
 
-#include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
-#include <QRawFont>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -13,20 +11,11 @@ namespace letter {
 namespace {
 
 // Every letter of the alphabet, both cases, drawn by the font itself and not by a stand-in.
-bool writesTheAlphabet(const QString& family) {
+bool writesTheAlphabet(const QString& family, const QSet<QString>& alphabetFamilies) {
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
     if (!systems.contains(QFontDatabase::Latin) || systems.contains(QFontDatabase::Symbol))
         return false;
-    QFont font(family);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || QFontInfo(font).family().compare(familyWithoutMaker(family), Qt::CaseInsensitive) != 0)
-        return false;
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        if (!raw.supportsCharacter(QChar(c)) || !raw.supportsCharacter(QChar(c - 'A' + 'a')))
-            return false;
-    }
-    return true;
+    return alphabetFamilies.contains(familyWithoutMaker(family).toLower());
 }
 
 } // namespace
@@ -38,8 +27,9 @@ QString familyWithoutMaker(const QString& family) {
 
 QStringList fontList() {
     QStringList names;
+    const QSet<QString> alphabetFamilies = platform::FontSurvey::alphabetFamilies();
     for (const QString& family : platform::Screen::fonts()) {
-        if (QFontDatabase::isPrivateFamily(family) || !writesTheAlphabet(family))
+        if (QFontDatabase::isPrivateFamily(family) || !writesTheAlphabet(family, alphabetFamilies))
             continue;
         const QString name = familyWithoutMaker(family);
         if (!names.contains(name, Qt::CaseInsensitive))

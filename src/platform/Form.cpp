@@ -25,6 +25,9 @@ Form::Form(const QString& caption, OleColor backColor)
     QMainWindow::setVisible(false);
     setWindowTitle(caption);
     setCentralWidget(client_);
+    // Opaque, so that the pages under the one in front are not painted: the title picture under the
+    // ABCs board took 20 ms of the first frame, for nothing anyone sees.
+    setAutoFillBackground(true);
     client_->setProperty(formProperty, QVariant::fromValue(quintptr(this)));
     client_->setAutoFillBackground(true);
     client_->setFocusPolicy(Qt::ClickFocus);

@@ -19,7 +19,10 @@
 namespace platform::media {
 namespace {
 
-constexpr int kBufferFrames = 512;
+// Click to sound takes about one buffer: 256 frames are 5.8 ms at 44.1 kHz. On the benchmark's clicks the
+// output ran dry with 256 frames no more often than with 512: only when the whole machine stalled for
+// longer than either holds. A device that refuses so small a buffer gets the next size it takes.
+constexpr int kBufferFrames[] = {256, 512, 1024, 2048};
 // More channels than the classroom has devices: with too few, a burst of clicks silently drops sounds.
 constexpr int kMixChannels = 64;
 constexpr const char* kSoundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf2/default-GM.sf2"};
@@ -31,6 +34,7 @@ constexpr std::chrono::milliseconds kLongestQuietCheck{250};
 
 struct State {
     int users = 0;
+    int bufferFrames = kBufferFrames[0]; // of the output last opened
     bool sdlUp = false;
     bool mixerOpen = false;  // audio came up at the first acquire
     bool outputOpen = false; // the mixer's device is open now; false again after a quiet spell
@@ -90,9 +94,15 @@ void chooseSoundFont() {
 bool openMixer() {
     // No format changes allowed: the media files are written in exactly this format, so nothing resamples,
     // and chunks loaded before a reopen still match the device after it.
-    if (Mix_OpenAudioDevice(AudioSystem::sampleRate, AUDIO_S16SYS, AudioSystem::channels, kBufferFrames, nullptr, 0) !=
-        0)
+    // A reopen starts from the size the device took before.
+    const int* tookBefore = std::find(std::begin(kBufferFrames), std::end(kBufferFrames), state().bufferFrames);
+    const auto opened = std::find_if(tookBefore, std::end(kBufferFrames), [](int frames) {
+        return Mix_OpenAudioDevice(AudioSystem::sampleRate, AUDIO_S16SYS, AudioSystem::channels, frames, nullptr, 0) ==
+               0;
+    });
+    if (opened == std::end(kBufferFrames))
         return false;
+    state().bufferFrames = *opened;
     Mix_AllocateChannels(kMixChannels);
     // For FluidSynth this is the synthesiser's own gain, so a dense tune is quieter before it clips.
     Mix_VolumeMusic(AudioSystem::soundVolume);
@@ -192,6 +202,7 @@ void AudioSystem::release() {
     s.mixerOpen = false;
     s.outputOpen = false;
     s.captures = 0;
+    s.bufferFrames = kBufferFrames[0]; // another driver may take the smallest again
 }
 
 bool AudioSystem::available() {
@@ -240,7 +251,7 @@ std::chrono::milliseconds AudioSystem::quietDelay() {
 }
 
 int AudioSystem::frameSize() {
-    return kBufferFrames;
+    return state().bufferFrames;
 }
 
 void AudioSystem::setPostMixObserver(std::function<void(const uint8_t*, int)> newObserver) {

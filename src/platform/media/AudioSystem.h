@@ -42,6 +42,7 @@ public:
     static void setQuietDelay(std::chrono::milliseconds delay);
     static std::chrono::milliseconds quietDelay();
 
+    // The buffer of the output last opened, in frames: the smallest the device took.
     static int frameSize();
     // Called on the audio thread after each mix with the mixed buffer (for the benchmark).
     static void setPostMixObserver(std::function<void(const uint8_t*, int)> observer);

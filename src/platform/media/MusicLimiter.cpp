@@ -1,12 +1,14 @@
 #include "platform/media/MusicLimiter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace platform::media {
 namespace {
-// Back to full gain in about a second of 512-frame buffers.
+// The gain comes back by this factor over each 1024 samples (512 stereo frames), whatever the buffer.
 constexpr float kRecovery = 1.08f;
+constexpr float kRecoverySamples = 1024.0f;
 } // namespace
 
 void MusicLimiter::process(int16_t* samples, size_t count) {
@@ -14,7 +16,8 @@ void MusicLimiter::process(int16_t* samples, size_t count) {
     for (size_t i = 0; i < count; ++i)
         loudest = std::max(loudest, std::abs(int{samples[i]}));
     const float allowed = loudest > ceiling_ ? float(ceiling_) / float(loudest) : 1.0f;
-    gain_ = std::min({1.0f, gain_ * kRecovery, allowed});
+    const float recovery = std::pow(kRecovery, float(count) / kRecoverySamples);
+    gain_ = std::min({1.0f, gain_ * recovery, allowed});
     if (gain_ >= 1.0f)
         return;
     for (size_t i = 0; i < count; ++i)

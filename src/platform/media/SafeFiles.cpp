@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <cerrno>
 #include <chrono>
@@ -11,13 +12,27 @@
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
+// Reads that may hang at once before the next waits its patience out in the queue and counts as slow.
+constexpr int kMostReaders = 32;
+
+// Threads that carry the reads, kept for the next one: the classroom reads some fifty files while
+// it starts, and a new thread for each made every read wait for the scheduler to start it, tens of
+// milliseconds in all on a busy machine. A read that hangs keeps its thread; the next read gets another.
+QThreadPool& readers() {
+    // Never destroyed: its destructor would wait for a read that never returns.
+    static QThreadPool* pool = [] {
+        auto* made = new QThreadPool;
+        made->setMaxThreadCount(kMostReaders);
+        return made;
+    }();
+    return *pool;
+}
 
 // A read from a hung disk sleeps in the kernel, where no signal reaches it: the work runs on a
 // thread of its own, and the event thread waits for it only so long.
@@ -28,12 +43,12 @@ template <typename Result, typename Work> std::optional<Result> withPatience(Wor
         std::optional<Result> result;
     };
     auto shared = std::make_shared<Shared>();
-    std::thread([shared, work = std::move(work)]() mutable {
+    readers().start([shared, work = std::move(work)]() mutable {
         Result result = work();
         const std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
         shared->done.notify_one();
-    }).detach();
+    });
     std::unique_lock lock(shared->mutex);
     if (!shared->done.wait_for(lock, std::chrono::milliseconds(kFilePatienceMs),
                                [&] { return shared->result.has_value(); }))
