@@ -34,7 +34,7 @@ void Form1::setDesignState() {
     Text1.setBackColor(colors::paleRed);
     Text1.setMaxLength(1);
     Text1.setTabStop(true);
-    Check2.setPicture(builtinPicture("abc-music-note", {32, 32}));
+    Check2.setBuiltinPicture("abc-music-note");
     Goodbye.setMouseIcon(conventions::wavingTeddyPointer());
     Goodbye.setMousePointer(pointerCustom);
     for (Control* hidden : std::initializer_list<Control*>{&Startmusic, &Check1, &Label3, &Label4, &Label5, &Label10,

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
+#include "platform/Screen.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 #include "shell/FitToScreen.h"
@@ -134,7 +135,8 @@ void Form3::Form_Load() {
 }
 
 void Form3::placeFrame() {
-    const int top = int(std::lround(0.65 * height()));
+    // On a tall screen the page is taller than the design area the frame sits in.
+    const int top = int(std::lround(0.65 * std::min(height(), platform::Screen::designHeight)));
     Frame1.setTop(top);
     Frame1.setWidth(clientWidth());
     Frame1.setHeight(clientHeight() - top);

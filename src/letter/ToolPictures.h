@@ -1,7 +1,6 @@
 #pragma once
-// The tool bar's pictures: drawn from the built-in pictures, and outlined with a thin border while
-// the pointer is over one of them.
-#include <QPixmap>
+// The tool bar's pictures: drawn from the built-in pictures at the size they are shown, and outlined
+// with a thin border while the pointer is over one of them.
 #include <QString>
 #include <vector>
 
@@ -19,8 +18,6 @@ public:
 private:
     struct Entry {
         platform::Image* image;
-        QPixmap plain;
-        QPixmap outlined;
         QString name;
     };
     std::vector<Entry> entries_;

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/AccessibleControl.h"
+#include "platform/ChromeStyle.h"
 #include "platform/KeyboardAccess.h"
 #include "platform/MessageBox.h"
 
@@ -35,6 +36,8 @@ void prepareApplication() {
     // Drawing even a large button afresh takes well under a millisecond (about 0.4 ms for 400 x 160
     // against 0.12 ms from the cache): a small cache is plenty.
     QPixmapCache::setCacheLimit(kStylePixmapCacheKilobytes);
+    QApplication::setStyle(new ChromeStyle);
+    ChromeStyle::applyFonts();
     // The factory installed last is asked first, before Qt's own (installed with QApplication),
     // which would describe every drawn label and picture as plain text.
     QAccessible::installFactory(accessibleControlFactory);

@@ -98,7 +98,10 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
         auto* mouseEvent = static_cast<QMouseEvent*>(event);
         const QPoint p = mouseEvent->position().toPoint();
-        return mouse(mouseEvent, watched == widget_ ? p : surface_->mapTo(widget_, p));
+        if (watched == widget_)
+            return mouse(mouseEvent, p, widget_->rect().contains(p));
+        // The surface may lie inside the control (a text area's viewport) or around it (a board's margins).
+        return mouse(mouseEvent, widget_->mapFromGlobal(surface_->mapToGlobal(p)), surface_->rect().contains(p));
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
@@ -121,8 +124,9 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-// p is the event's position on the control itself.
-bool EventBridge::mouse(QMouseEvent* event, QPoint p) {
+// p is the event's position on the control itself; over says whether the pointer is over the control
+// or a surface of it.
+bool EventBridge::mouse(QMouseEvent* event, QPoint p, bool over) {
     const int x = Screen::toTwips(p.x());
     const int y = Screen::toTwips(p.y());
     const int shift = shiftStateOf(event->modifiers());
@@ -144,7 +148,7 @@ bool EventBridge::mouse(QMouseEvent* event, QPoint p) {
         const bool wasPressed = pressedInside_;
         pressedInside_ = false;
         events_.MouseUp(buttonOf(event->button()), shift, x, y);
-        if (clickOnRelease_ && wasPressed && widget_->rect().contains(p) && event->button() == Qt::LeftButton)
+        if (clickOnRelease_ && wasPressed && over && event->button() == Qt::LeftButton)
             events_.Click();
         return false;
     }
@@ -178,16 +182,20 @@ void EventBridge::finishDrag(QWidget* target, QPoint globalPos) {
     dragging_ = false;
     widget_->releaseMouse();
     QGuiApplication::restoreOverrideCursor();
-    for (QWidget* w = target; w; w = w->parentWidget()) {
+    const auto twipsOn = [globalPos](const QWidget* w) {
         const QPoint local = w->mapFromGlobal(globalPos);
-        const int x = Screen::toTwips(local.x());
-        const int y = Screen::toTwips(local.y());
+        return QPoint(Screen::toTwips(local.x()), Screen::toTwips(local.y()));
+    };
+    for (QWidget* w = target; w; w = w->parentWidget()) {
         if (Control* c = Control::fromWidget(w)) {
-            c->DragDrop(control_, x, y);
+            const QPoint at = twipsOn(w);
+            c->DragDrop(control_, at.x(), at.y());
             return;
         }
+        // A drop on a board's margin is placed on its design area, as every other board position.
         if (Form* f = Form::fromClient(w)) {
-            f->DragDrop(control_, x, y);
+            const QPoint at = twipsOn(f->client());
+            f->DragDrop(control_, at.x(), at.y());
             return;
         }
     }

@@ -25,8 +25,9 @@ public:
     EventBridge(QWidget* widget, InputEvents& events, Control* control, bool clickOnRelease, bool handlesKeys = true);
     // The end of an automatic drag over a known target, shared by real releases and tests.
     void finishDrag(QWidget* target, QPoint globalPos);
-    // Mouse events on a child that covers the control (a text area's viewport) are the control's
-    // too: reported as if they happened on the control, then left to the child.
+    // Mouse events on a child that covers the control (a text area's viewport), or on the margins
+    // around a board's design area, are the control's too: reported as if they happened on the
+    // control, then left to the surface.
     void reportMouseFrom(QWidget* surface);
     // The second press of a double-click is a press too (a drawing surface starts a stroke with it).
     void setDoubleClickPresses(bool presses) { doubleClickPresses_ = presses; }
@@ -35,7 +36,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool mouse(QMouseEvent* event, QPoint p);
+    bool mouse(QMouseEvent* event, QPoint p, bool over);
     void startDrag();
     QWidget* widget_;
     QWidget* surface_ = nullptr;

@@ -16,7 +16,7 @@ const char* const formProperty = "pipkinForm";
 } // namespace
 
 Form::Form(const QString& caption, OleColor backColor)
-    : QMainWindow(&Stage::acquire(), Qt::Widget), client_(new QWidget(this)),
+    : QMainWindow(&Stage::acquire(), Qt::Widget), page_(new QWidget(this)), client_(new QWidget(page_)),
       bridge_(new EventBridge(client_, *this, nullptr, true, false)), back_(backColor),
       layoutGeneration_(Screen::generation()) {
     // A main window always makes itself a window of its own: a board is a page of the classroom's.
@@ -24,13 +24,18 @@ Form::Form(const QString& caption, OleColor backColor)
     // Boards are created hidden: the window shows only the pages shown explicitly.
     QMainWindow::setVisible(false);
     setWindowTitle(caption);
-    setCentralWidget(client_);
+    setCentralWidget(page_);
     // Opaque, so that the pages under the one in front are not painted: the title picture under the
     // ABCs board took 20 ms of the first frame, for nothing anyone sees.
     setAutoFillBackground(true);
-    client_->setProperty(formProperty, QVariant::fromValue(quintptr(this)));
-    client_->setAutoFillBackground(true);
+    for (QWidget* surface : {page_, client_}) {
+        surface->setProperty(formProperty, QVariant::fromValue(quintptr(this)));
+        surface->setAutoFillBackground(true);
+    }
     client_->setFocusPolicy(Qt::ClickFocus);
+    // A press on a margin is a press on the board, at its place left of (or above) the design area.
+    bridge_->reportMouseFrom(page_);
+    client_->setAttribute(Qt::WA_NoMousePropagation);
     setBackColor(backColor);
     qApp->installEventFilter(this);
 }
@@ -112,23 +117,36 @@ void Form::layOutClient() {
         frame->invalidate();
         frame->activate();
     }
+    placeDesignArea();
+}
+
+// The design area at the screen's scale, centred; a board smaller than that (the mixer, the title)
+// is all design area.
+void Form::placeDesignArea() {
+    const QSize design(Screen::toPixels(Screen::designWidth), Screen::toPixels(Screen::designHeight));
+    const QSize size = design.boundedTo(page_->size());
+    client_->setGeometry(QRect(QPoint((page_->width() - size.width()) / 2, (page_->height() - size.height()) / 2), size));
 }
 
 void Form::setEveryPressDraws(bool draws) { bridge_->setDoubleClickPresses(draws); }
 
 void Form::setBackColor(OleColor color) {
     back_ = color;
-    QPalette pal = client_->palette();
-    pal.setColor(QPalette::Window, toQColor(color));
-    client_->setPalette(pal);
+    for (QWidget* surface : {page_, client_}) {
+        QPalette pal = surface->palette();
+        pal.setColor(QPalette::Window, toQColor(color));
+        surface->setPalette(pal);
+    }
 }
 
 void Form::setMousePointer(int pointer) {
     pointer_ = pointer;
-    if (pointer == 99 && customCursor_.shape() == Qt::BitmapCursor)
-        client_->setCursor(customCursor_);
-    else
-        client_->unsetCursor();
+    for (QWidget* surface : {page_, client_}) {
+        if (pointer == 99 && customCursor_.shape() == Qt::BitmapCursor)
+            surface->setCursor(customCursor_);
+        else
+            surface->unsetCursor();
+    }
 }
 
 void Form::setMouseIcon(const QCursor& cursor) {
@@ -142,6 +160,8 @@ void Form::unload() {
 }
 
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == page_ && event->type() == QEvent::Resize)
+        placeDesignArea();
     if (redirecting_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return false;
     auto* w = qobject_cast<QWidget*>(watched);
@@ -197,6 +217,7 @@ void Form::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (layoutGeneration_ != Screen::generation()) {
         layoutGeneration_ = Screen::generation();
+        placeDesignArea();
         relayoutChildren();
     }
     Resize();

@@ -2,6 +2,8 @@
 // A board: a page of the classroom's one full-screen window (Stage) with a caption, a coloured client
 // area that holds the controls, an optional menu bar, and the board events. Showing a board brings it
 // to the front of the window; its caption is then the window's title. Positions and sizes in twips.
+// The client area is the 4:3 design area, centred on the page; the page's margins beside (or above
+// and below) it show the board's background colour and count as the board's own surface.
 #include "platform/Colors.h"
 #include "platform/Container.h"
 #include "platform/InputEvents.h"
@@ -75,8 +77,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeDesignArea();
     bool redirectToNewFocus(const QWidget* from, const QKeyEvent& key);
     void layOutClient();
+    QWidget* page_; // all of the board below its menu bar
     QWidget* client_;
     EventBridge* bridge_;
     OleColor back_;

@@ -1,5 +1,6 @@
 #include "platform/GraphicalCheckBox.h"
 
+#include "platform/Pictures.h"
 #include "platform/Screen.h"
 
 #include <QToolButton>
@@ -59,8 +60,13 @@ void GraphicalCheckBox::setCaption(const QString& caption) {
 }
 
 void GraphicalCheckBox::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+    builtin_.clear();
     button()->setIcon(QIcon(picture));
+    layOutContent();
+}
+
+void GraphicalCheckBox::setBuiltinPicture(const QString& name) {
+    builtin_ = name;
     layOutContent();
 }
 
@@ -76,8 +82,13 @@ void GraphicalCheckBox::layOutContent() {
     const QString shown = wrapped(caption_, metrics, room);
     button()->setText(shown);
     const int lines = static_cast<int>(shown.count('\n')) + 1;
-    const int side = std::min(room, Screen::toPixels(height()) - lines * metrics.lineSpacing() - 8);
-    button()->setIconSize(QSize(std::max(side, 8), std::max(side, 8)));
+    const int side = std::max(8, std::min(room, Screen::toPixels(height()) - lines * metrics.lineSpacing() - 8));
+    button()->setIconSize(QSize(side, side));
+    if (!builtin_.isEmpty()) {
+        QPixmap drawn = builtinPicture(builtin_, QSize(side, side) * widget()->devicePixelRatioF());
+        drawn.setDevicePixelRatio(widget()->devicePixelRatioF());
+        button()->setIcon(QIcon(drawn));
+    }
 }
 
 } // namespace platform

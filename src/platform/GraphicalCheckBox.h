@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 
 #include <QPixmap>
+#include <QString>
 
 class QToolButton;
 
@@ -19,13 +20,15 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     void setPicture(const QPixmap& picture);
+    // A built-in drawing, rendered afresh at the size the picture takes whenever that changes.
+    void setBuiltinPicture(const QString& name);
     void relayout() override;
 
 private:
     QToolButton* button() const;
     void layOutContent();
     QString caption_;
-    QPixmap picture_;
+    QString builtin_;
 };
 
 } // namespace platform

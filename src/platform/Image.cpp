@@ -24,7 +24,7 @@ protected:
             p.drawPixmap(0, 0, shown);
         if (image_.outline_.isValid()) {
             const int width = std::max(2, std::min(this->width(), height()) / 24);
-            p.setPen(QPen(image_.outline_, width, Qt::DashLine));
+            p.setPen(QPen(image_.outline_, width, image_.outlineStyle_, Qt::SquareCap, Qt::MiterJoin));
             p.drawRect(rect().adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2));
         }
     }
@@ -100,8 +100,9 @@ void Image::setStretch(bool stretch) {
 
 void Image::setDescription(const QString& description) { widget()->setAccessibleName(description); }
 
-void Image::setOutline(const QColor& colour) {
+void Image::setOutline(const QColor& colour, Qt::PenStyle style) {
     outline_ = colour;
+    outlineStyle_ = style;
     widget()->update();
 }
 

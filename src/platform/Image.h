@@ -29,8 +29,9 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool stretch);
     void setDescription(const QString& description);
-    // A frame drawn around the box whatever the picture, so an empty drop target can still be seen.
-    void setOutline(const QColor& colour);
+    // A frame drawn around the box whatever the picture, so an empty drop target can still be seen;
+    // an invalid colour takes it away.
+    void setOutline(const QColor& colour, Qt::PenStyle style = Qt::DashLine);
 
 private:
     class Surface;
@@ -41,6 +42,7 @@ private:
     QString builtin_;
     QSize builtinOwnSize_;
     QColor outline_;
+    Qt::PenStyle outlineStyle_ = Qt::DashLine;
     bool stretch_;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/Screen.h"
 
+#include "platform/ChromeStyle.h"
+
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,7 @@ QSize Screen::pixels() {
 
 void Screen::overridePixels(std::optional<QSize> size) {
     overridden = size;
-    ++scaleGeneration;
+    noteScreenChanged();
 }
 
 double Screen::pixelsPerTwip() {
@@ -41,7 +43,11 @@ int Screen::fontPixels(double points) { return std::max(1, int(std::lround(point
 
 int Screen::generation() { return scaleGeneration; }
 
-void Screen::noteScreenChanged() { ++scaleGeneration; }
+void Screen::noteScreenChanged() {
+    ++scaleGeneration;
+    if (qApp)
+        ChromeStyle::applyFonts();
+}
 
 QStringList Screen::fonts() { return QFontDatabase::families(); }
 

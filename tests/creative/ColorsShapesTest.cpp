@@ -237,10 +237,6 @@ TEST_F(ColorsShapesTest, ReleasingTheTeddyAnywhereButTheTargetChangesNothing) {
     EXPECT_EQ(board().cc, "yellow");
 }
 
-} // namespace
-
-namespace {
-
 // The empty drop target on the black board: something other than black must mark where it is.
 TEST_F(ColorsShapesTest, EmptyDropTargetIsOutlinedOnTheBlackBoard) {
     ASSERT_TRUE(board().ImageDrop1.picture().isNull());

@@ -21,6 +21,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QToolButton>
 #include <set>
 
 namespace {
@@ -81,6 +82,11 @@ TEST_F(CrispPicturesTest, EveryBuiltInPictureIsDrawnAtTheSizeItIsShown) {
         {"123s one", [](Classroom& r) -> platform::Image& { return r.form5().Image1[0]; }, "numbers-counting-unit"},
         {"123s ten", [](Classroom& r) -> platform::Image& { return r.form5().Image2; }, "numbers-counting-ten-bar"},
         {"title", [](Classroom& r) -> platform::Image& { return r.form4().Image1; }, "title"},
+        {"Letter Board New", [](Classroom& r) -> platform::Image& { return r.readMe().ImageNew; }, "letter-new"},
+        {"Letter Board Print", [](Classroom& r) -> platform::Image& { return r.readMe().ImagePrint; }, "letter-print"},
+        {"Letter Board Paste", [](Classroom& r) -> platform::Image& { return r.readMe().ImagePaste; }, "letter-paste"},
+        {"Letter Board password", [](Classroom& r) -> platform::Image& { return r.readMe().ImagePw; },
+         "letter-password"},
     };
     for (const Shown& shown : pictures) {
         SCOPED_TRACE(shown.what);
@@ -96,6 +102,16 @@ TEST_F(CrispPicturesTest, EveryBuiltInPictureIsDrawnAtTheSizeItIsShown) {
         const QImage painted = image.widget()->grab().toImage();
         EXPECT_GE(changingRows(painted), changingRows(direct) * 9 / 10);
     }
+}
+
+// The ABCs board's "Play 1 Time" switch shows its note drawn at the size the switch gives it.
+TEST_F(CrispPicturesTest, MusicNoteSwitchDrawsItsNoteAtItsShownSize) {
+    const auto* button = qobject_cast<const QToolButton*>(room().form1().Check2.widget());
+    ASSERT_NE(button, nullptr);
+    const QSize size = button->iconSize();
+    ASSERT_GT(size.height(), 32) << "4K board scale";
+    const QImage held = button->icon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_TRUE(held == directRender("abc-music-note", size));
 }
 
 TEST_F(CrispPicturesTest, EveryTeddyAndPointerFileHoldsTheUsualSizes) {

@@ -1,0 +1,24 @@
+#pragma once
+// The toolkit's own chrome (menu bar and menus, check and radio indicators, scroll bars) at the boards'
+// scale: the desktop style sizes it for a 96 dpi screen, so at 4K a 13 px tick box would sit beside
+// 60 px captions, too small for a parent to read or hit. On screens up to 1024 x 768 it stays as the
+// style draws it; larger screens grow it by the boards' twips scale against that size.
+#include <QProxyStyle>
+
+namespace platform {
+
+class ChromeStyle : public QProxyStyle {
+public:
+    ChromeStyle();
+    // How much larger than the style's own the chrome is on the current screen (1 and up).
+    static double scale();
+    // Makes the application's chrome fonts follow the current scale; run again when the scale changes.
+    static void applyFonts();
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override;
+};
+
+} // namespace platform
