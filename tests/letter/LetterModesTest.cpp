@@ -101,8 +101,9 @@ TEST_F(WritingModeTest, FontListNamesEveryLetterFontOnceInAlphabeticalOrder) {
     for (const char* symbols : {"Standard Symbols PS", "D050000L"})
         EXPECT_FALSE(items.contains(symbols)) << symbols;
     // A family two makers share is listed once under its own name (fonts-urw-base35, where installed).
-    if (QFontDatabase::families().contains("Nimbus Sans [urw]"))
+    if (QFontDatabase::families().contains("Nimbus Sans [urw]")) {
         EXPECT_TRUE(items.contains("Nimbus Sans"));
+    }
 }
 
 TEST_F(WritingModeTest, RefusesTheCharacterAfterThe3028th) {
