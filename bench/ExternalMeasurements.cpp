@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Figures taken on the real program from outside: how long until its window is on the screen, and
 // how much processor it uses while a child does nothing.
 #include "Measurements.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Figures taken inside a real classroom (SDL's dummy audio driver running in real time): click to
 // sound and ChalkBoard drawing on offscreen windows, and memory over many clicks on the X server.
 #include "Measurements.h"
@@ -24,9 +25,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <malloc.h>
 #include <random>
 
@@ -297,7 +298,8 @@ QStringList memory(Classroom& room) {
     if (qEnvironmentVariableIsSet("PIPKIN_BENCH_SMAPS"))
         std::fprintf(stderr, "after start-up: %s\n%s\n", qPrintable(startBreakdown), qPrintable(breakdowns.join('\n')));
     const QSize screen = platform::Screen::pixels();
-    const QString where = QString("%1 platform, %2 x %3").arg(QGuiApplication::platformName()).arg(screen.width()).arg(screen.height());
+    const QString where =
+        QString("%1 platform, %2 x %3").arg(QGuiApplication::platformName()).arg(screen.width()).arg(screen.height());
     return {row("resident memory after start-up", QString("%1 MB").arg(atStart, 0, 'f', 1),
                 QString("goal under 80 MB: %1").arg(atStart < 80 ? "met" : "NOT met"), where + "; " + startBreakdown),
             row("resident memory after 10,000 clicks across the boards", QString("%1 MB").arg(atEnd, 0, 'f', 1),
@@ -307,7 +309,8 @@ QStringList memory(Classroom& room) {
                 "seeded random clicks on the controls of whichever board shows, each reading with no tune "
                 "sounding; MB at each thousand: " +
                     series.join(", ") + "; at the end " + endBreakdown),
-            row("resident memory a sounding tune adds", tuneMegabytes > 0 ? QString("%1 MB").arg(tuneMegabytes, 0, 'f', 1) : "no tune sounded at a reading", "",
+            row("resident memory a sounding tune adds",
+                tuneMegabytes > 0 ? QString("%1 MB").arg(tuneMegabytes, 0, 'f', 1) : "no tune sounded at a reading", "",
                 "given back when the tune stops or ends")};
 }
 
@@ -338,7 +341,9 @@ QStringList drawing(Classroom& room) {
                         "", "the stroke did not appear on the board");
             continue;
         }
-        rows << row(QString("one ChalkBoard stroke segment drawn and repainted, %1 x %2").arg(screen.width()).arg(screen.height()),
+        rows << row(QString("one ChalkBoard stroke segment drawn and repainted, %1 x %2")
+                        .arg(screen.width())
+                        .arg(screen.height()),
                     QString("%1 ms").arg(perSegment, 0, 'f', 3),
                     QString("goal under 1 ms: %1").arg(perSegment < 1 ? "met" : "NOT met"),
                     QString("mean of %1 segments, offscreen").arg(segments));

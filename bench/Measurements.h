@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Each returns rows of the results table: "| figure | median | floor or goal | note |".
 #include <QStringList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Waits, from outside a program, for its window to be mapped on the X server.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The classroom's benchmark: start-up, click to sound, idle CPU, memory over many clicks and
 // ChalkBoard drawing, each the median of repeated runs next to a floor measured in the same run.
 // Usage (run.sh does all of it): pipkin-bench startup|idle|inprocess|memory ...

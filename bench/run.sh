@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Builds the release classroom and measures it: prints the results table and writes it to
 # bench/results.md. Needs Xvfb (scripts/setup.sh installs it).
 set -euo pipefail

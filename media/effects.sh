@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Synthesizes the classroom's three little sounds into the start directory:
 #   effects.sh <output directory>
 #   hono.WAV  the soft click that answers a click anywhere (heard very often, so short and quiet)

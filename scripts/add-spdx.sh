@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Puts the licence identifier at the top of every source file that lacks it: `// SPDX-License-Identifier:`
 # as the first line of C++ files, `# SPDX-License-Identifier:` in scripts and CMake files (after the
 # `#!` line where there is one). With --check it changes nothing, lists the files without it and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Installs the Debian packages the classroom needs to build, run and test; only what is missing.
 set -euo pipefail
 packages=(

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Everything CI runs, in order: the gcc build with warnings as errors and every test headless; the
 # clang build with AddressSanitizer, UndefinedBehaviorSanitizer and leak detection, clang-tidy on its
 # compile database, and the monkey let loose on every board under the sanitizers; the release build;

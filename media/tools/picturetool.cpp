@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Renders the classroom's pictures from our SVG drawings into the files the boards read at run time
 // (ICO feedback teddies, CUR pointers, BMP shapes), and checks that Qt reads every one of them back.
 //
@@ -120,7 +121,8 @@ std::optional<QByteArray> iconContainer(const QList<QImage>& images, int type, Q
     putLe16(bytes, 4, int(images.size()));
     for (int i = 0; i < images.size(); ++i) {
         const std::optional<QByteArray> ico = encode(images[i].convertToFormat(QImage::Format_ARGB32), "ico");
-        if (!ico || ico->size() <= 6 + entrySize || qFromLittleEndian<quint32>(ico->constData() + 18) != 6 + entrySize) {
+        if (!ico || ico->size() <= 6 + entrySize ||
+            qFromLittleEndian<quint32>(ico->constData() + 18) != 6 + entrySize) {
             complain(QStringLiteral("unexpected icon layout from the ico writer"));
             return std::nullopt;
         }
@@ -246,7 +248,8 @@ int makeIconPng(const QStringList& args) {
 }
 
 int usage() {
-    complain(QStringLiteral("usage: picturetool ico|cur|bmp|png|icon <in> <out> ...  or  picturetool --verify <file>..."));
+    complain(
+        QStringLiteral("usage: picturetool ico|cur|bmp|png|icon <in> <out> ...  or  picturetool --verify <file>..."));
     return 2;
 }
 

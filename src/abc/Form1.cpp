@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "abc/Form1.h"
 
 #include "creative/Form2.h"

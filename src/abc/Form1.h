@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The ABCs board: the letter and number keys, the typing box, music, the recorder and the parent's
 // menus. Its load step builds the whole classroom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The only way out of the classroom: the "Good Bye" label a parent shows, guarded by the password
 // when one is set. The teddy waves, "bye" is heard, and two seconds later the program ends, having
 // closed the tools it opened and given the keyboard back.
@@ -16,9 +17,13 @@ void Form1::exitop_Click() {
     goodgyoff.setEnabled(Goodbye.visible());
 }
 
-void Form1::goodbyon_Click() { Goodbye.setVisible(true); }
+void Form1::goodbyon_Click() {
+    Goodbye.setVisible(true);
+}
 
-void Form1::goodgyoff_Click() { Goodbye.setVisible(false); }
+void Form1::goodgyoff_Click() {
+    Goodbye.setVisible(false);
+}
 
 void Form1::Goodbye_DblClick() {
     if (pwSet == -1) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The ABCs board's keys, the clicks that answer anywhere else, and the typing box.
 #include "abc/Form1.h"
 #include "abc/Typing.h"

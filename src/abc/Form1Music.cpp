@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The ABCs board's top strip: background tunes and the child's voice recorder share one place.
 #include "abc/Form1.h"
 

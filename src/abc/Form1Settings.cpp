@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The parent's settings on the ABCs board's menu bar: menus on every board, printing, ChalkBoard
 // saving, the volume button and the recorder mode. None is a variable of its own: each is the
 // shown or enabled state of what obeys it, and every start begins from the design state.
@@ -126,7 +127,9 @@ void Form1::menuPrintOff_Click() {
     room.readMe().ImagePrint.setVisible(false);
 }
 
-void Form1::menuChalkOn_Click() { room.form3().SaveMenu.setEnabled(true); }
+void Form1::menuChalkOn_Click() {
+    room.form3().SaveMenu.setEnabled(true);
+}
 
 void Form1::menuChalkOff_Click() {
     room.form3().SaveMenu.setEnabled(false);
@@ -145,9 +148,13 @@ void Form1::setScreenMenusEnabled(bool enabled) {
         menu->setEnabled(enabled);
 }
 
-void Form1::MenuOptionsOn_Click() { setScreenMenusEnabled(true); }
+void Form1::MenuOptionsOn_Click() {
+    setScreenMenusEnabled(true);
+}
 
-void Form1::MenuOptionsOff_Click() { setScreenMenusEnabled(false); }
+void Form1::MenuOptionsOff_Click() {
+    setScreenMenusEnabled(false);
+}
 
 void Form1::AllMenuDisable_Click() {
     setScreenMenusEnabled(false);
@@ -202,7 +209,9 @@ void Form1::AllMenusaon_Click() {
     letter.menuPrint.setEnabled(false);
 }
 
-void Form1::MenuExitpw_Click() { room.form10().showSetPassword(); }
+void Form1::MenuExitpw_Click() {
+    room.form10().showSetPassword();
+}
 
 // A mixer opened before is closed first, by its own window; one still opening (a quick second
 // click) has no window yet and is asked to end, so two mixers never stay open.

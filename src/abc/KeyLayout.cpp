@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "abc/KeyLayout.h"
 
 namespace abc {

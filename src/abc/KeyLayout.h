@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Where the ABCs board's letter and number keys sit, their colours, and what a click on one shows.
 #include "platform/Colors.h"

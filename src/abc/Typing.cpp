@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "abc/Typing.h"
 
 namespace abc::typing {

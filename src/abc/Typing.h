@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // How the typing box judges one typed character: removed silently, spoken as a digit (a shifted
 // digit key counts as its digit), or spoken as a letter in either case.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "creative/ChalkTables.h"
 
 namespace creative {

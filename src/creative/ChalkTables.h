@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // What the ChalkBoard's tools mean: the chalk widths with the marking of the current one, the
 // backgrounds with the chalk and pointer they bring, and which teddy pointers fit a background.

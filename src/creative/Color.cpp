@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "creative/Color.h"
 
 #include "abc/Form1.h"

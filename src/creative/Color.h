@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Custom Color mixer: a small window where the child mixes a chalk colour of their own.
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Colors & Shapes board: six colours, seven shapes, and a teddy to drag to its target.
 #include "creative/ShapeChoices.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "creative/Form3.h"
 
 #include "abc/Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The ChalkBoard: free drawing with chalk colours and widths, three backgrounds, one saved picture.
 #include "creative/ChalkTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The ChalkBoard's drawing, backgrounds, pointers and its one saved picture.
 #include "creative/Form2.h"
 #include "creative/Form3.h"

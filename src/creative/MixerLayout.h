@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Custom Color window's proportional layout: every control's place from the window's size,
 // and whether the colour names and level boxes still fit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "creative/ShapeChoices.h"
 
 namespace creative {

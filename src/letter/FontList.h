@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The fonts the Letter Board offers: each family once, by the name a parent knows, and only fonts
 // that can write a letter (a symbol font chosen there would turn the ABCs keys into pictures).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The font chosen on the Letter Board also dresses the ABCs board's big label and its letter and
 // number keys.

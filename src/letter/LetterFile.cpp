@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "letter/LetterFile.h"
 
 #include "platform/Files.h"

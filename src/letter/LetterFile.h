@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The letter on disk: one text file, written whole in UTF-8 with Windows line ends, read back as
 // UTF-8 or, for a letter written by an older 8-bit program, as Windows-1252.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "letter/ReadMe.h"
 
 #include "abc/Form1.h"
@@ -74,12 +75,15 @@ void ReadMe::nameUnlabelledControls() {
     Text1.setAccessibleName("Letter");
     Combo1.setAccessibleName("Font");
     Combo2.setAccessibleName("Font Size");
-    const std::pair<platform::OptionButton*, const char*> named[] = {
-        {&Option4, "Text Screen Normal"},      {&Option5, "Text Screen Blue - White"},
-        {&Option6, "Text Screen Green - Black"}, {&Option7, "Text Screen Red - White"},
-        {&Option8, "Text Screen Black - White"}, {&Option1, "Screen Red"},
-        {&Option2, "Screen Gray"},             {&Option3, "Screen Blue"},
-        {&Option9, "Screen Green"}};
+    const std::pair<platform::OptionButton*, const char*> named[] = {{&Option4, "Text Screen Normal"},
+                                                                     {&Option5, "Text Screen Blue - White"},
+                                                                     {&Option6, "Text Screen Green - Black"},
+                                                                     {&Option7, "Text Screen Red - White"},
+                                                                     {&Option8, "Text Screen Black - White"},
+                                                                     {&Option1, "Screen Red"},
+                                                                     {&Option2, "Screen Gray"},
+                                                                     {&Option3, "Screen Blue"},
+                                                                     {&Option9, "Screen Green"}};
     for (const auto& [option, name] : named)
         option->setAccessibleName(name);
 }
@@ -443,7 +447,9 @@ void ReadMe::ding() {
 }
 
 // The parent's reminder: the password shows on the tool bar of the help reader.
-void ReadMe::ImagePw_DblClick() { LabelToolbar.setCaption(room.form1().pwText.text()); }
+void ReadMe::ImagePw_DblClick() {
+    LabelToolbar.setCaption(room.form1().pwText.text());
+}
 
 void ReadMe::MenuMouseControl_Click() {
     if (room.form1().pwSet == 0) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "letter/ToolPictures.h"
 
 #include "platform/Image.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/CountingPicture.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/Form5.h"
 
 #include "abc/Form1.h"

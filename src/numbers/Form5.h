@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The 123s board: count to 20 in tens and ones, and first sums.
 #include "platform/CheckBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/Form7.h"
 
 #include "abc/Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Multiply Board: a one-digit product keyed by mouse or keyboard and shown as repeated addition.
 #include "platform/CommandButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/Form8.h"
 
 #include "abc/Form1.h"
@@ -63,11 +64,13 @@ Form8::Form8(Classroom& room_)
       TedCur(&Curmenu, "Teddy Pointer"), PointCur(&Curmenu, "Arrow Pointer"), room(room_) {
     arrangeControls();
     // The check boxes have no captions of their own: the labels beside them say what they do.
-    const std::pair<platform::CheckBox*, const char*> named[] = {
-        {&CheckHadd, "Harder Add Problem"},      {&CheckHsub, "Harder Subtract Problem"},
-        {&CheckMhard, "Harder Multiply Problem"}, {&CheckDhard, "Harder Divide Problem"},
-        {&Check1, "Allow Less Than Zero"},        {&CheckMulti, "Allow Multiply"},
-        {&CheckDiv, "Allow Divide"}};
+    const std::pair<platform::CheckBox*, const char*> named[] = {{&CheckHadd, "Harder Add Problem"},
+                                                                 {&CheckHsub, "Harder Subtract Problem"},
+                                                                 {&CheckMhard, "Harder Multiply Problem"},
+                                                                 {&CheckDhard, "Harder Divide Problem"},
+                                                                 {&Check1, "Allow Less Than Zero"},
+                                                                 {&CheckMulti, "Allow Multiply"},
+                                                                 {&CheckDiv, "Allow Divide"}};
     for (const auto& [box, name] : named)
         box->setAccessibleName(name);
     connectHandlers();

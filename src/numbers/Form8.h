@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Problem Board: random problems with four answers to choose from, and a score.
 #include "numbers/ProblemMaker.h"

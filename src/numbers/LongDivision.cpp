@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/LongDivision.h"
 
 #include <cmath>

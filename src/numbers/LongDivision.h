@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A one- or two-digit number divided by a digit, worked out the way the Divide Board writes it:
 // the quotient digits above the dividend, then one or two subtraction steps below it.

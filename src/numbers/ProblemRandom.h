@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Problem Board's random source: uniform numbers reseeded at every problem, and the rounded
 // draws the problems are made of.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/TimesTable.h"
 
 namespace numbers {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // One row of a times table as the Times Tables board writes it: "7 x 12 = 84".
 #include <QString>

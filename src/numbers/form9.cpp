@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "numbers/form9.h"
 
 #include "abc/Form1.h"

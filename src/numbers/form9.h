@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Divide Board: long division with remainder, written out step by step.
 #include "platform/CommandButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // What assistive technology (AT-SPI on Linux) sees of a control the classroom draws itself: a label,
 // a picture or a panel. One that answers a click is a push button whose press action clicks it, so

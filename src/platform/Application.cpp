@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Application.h"
 
 #include "platform/AccessibleControl.h"

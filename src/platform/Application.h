@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // What every classroom process sets up before its first board: fonts and the application's name.
 namespace platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A check box: value 0 unticked, 1 ticked. Its Click runs whenever the value changes, also when
 // code sets it. A click anywhere on its rectangle toggles it, also beside a short caption.

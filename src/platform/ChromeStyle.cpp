@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/ChromeStyle.h"
 
 #include "platform/Screen.h"
@@ -46,7 +47,9 @@ QFont& plainMenuFont() {
 // the same chrome.
 ChromeStyle::ChromeStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-double ChromeStyle::scale() { return std::max(1.0, Screen::pixelsPerTwip() / plainPixelsPerTwip); }
+double ChromeStyle::scale() {
+    return std::max(1.0, Screen::pixelsPerTwip() / plainPixelsPerTwip);
+}
 
 void ChromeStyle::applyFonts() {
     QFont font = plainMenuFont();

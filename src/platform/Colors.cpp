@@ -1,10 +1,15 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Colors.h"
 
 namespace platform {
 
-QColor toQColor(OleColor c) { return QColor(redOf(c), greenOf(c), blueOf(c)); }
+QColor toQColor(OleColor c) {
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
 
-OleColor fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }
+OleColor fromQColor(const QColor& c) {
+    return rgb(c.red(), c.green(), c.blue());
+}
 
 std::optional<OleColor> fromHexText(const QString& text) {
     QString t = text.trimmed();
@@ -26,6 +31,8 @@ std::optional<OleColor> fromHexText(const QString& text) {
     return OleColor(v);
 }
 
-QString toHexText(OleColor c) { return QString("&H%1").arg(c & 0xFFFFFF, 6, 16, QChar('0')).toUpper().replace("&H", "&H"); }
+QString toHexText(OleColor c) {
+    return QString("&H%1").arg(c & 0xFFFFFF, 6, 16, QChar('0')).toUpper().replace("&H", "&H");
+}
 
 } // namespace platform

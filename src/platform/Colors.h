@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Colours travel as 0x00BBGGRR (red in the low byte); some boards write them as "&H" text in
 // blue, green, red order ("&H0000FF" is red).
@@ -13,9 +14,15 @@ using OleColor = std::uint32_t;
 constexpr OleColor rgb(int r, int g, int b) {
     return OleColor(r & 0xFF) | (OleColor(g & 0xFF) << 8) | (OleColor(b & 0xFF) << 16);
 }
-constexpr int redOf(OleColor c) { return int(c & 0xFF); }
-constexpr int greenOf(OleColor c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(OleColor c) { return int((c >> 16) & 0xFF); }
+constexpr int redOf(OleColor c) {
+    return int(c & 0xFF);
+}
+constexpr int greenOf(OleColor c) {
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blueOf(OleColor c) {
+    return int((c >> 16) & 0xFF);
+}
 
 QColor toQColor(OleColor c);
 OleColor fromQColor(const QColor& c);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A combo box with an edit field and a list. Click runs when an item is chosen from the list,
 // Change when the edit text is changed by typing.

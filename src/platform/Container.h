@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Something controls sit on: a board's client area, a frame or a picture box.
 #include <QWidget>

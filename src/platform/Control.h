@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The base of every control: position in twips, colours as 0x00BBGGRR, fonts scaled with the
 // screen, pointers, focus and the events the boards answer.

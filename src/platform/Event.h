@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A control event with one handler: each board connects its handler in one place.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/EventBridge.h"
 
 #include "platform/Control.h"
@@ -17,28 +18,53 @@ int keyCodeOf(const QKeyEvent* event) {
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
         return 112 + (key - Qt::Key_F1);
     switch (key) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Meta: case Qt::Key_Super_L: return 91;
-    case Qt::Key_Super_R: return 92;
-    case Qt::Key_Menu: return 93;
-    default: return key & 0xFF;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+        return 91;
+    case Qt::Key_Super_R:
+        return 92;
+    case Qt::Key_Menu:
+        return 93;
+    default:
+        return key & 0xFF;
     }
 }
 
@@ -49,10 +75,14 @@ int shiftStateOf(Qt::KeyboardModifiers modifiers) {
 
 int buttonOf(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return buttonLeft;
-    case Qt::RightButton: return buttonRight;
-    case Qt::MiddleButton: return buttonMiddle;
-    default: return 0;
+    case Qt::LeftButton:
+        return buttonLeft;
+    case Qt::RightButton:
+        return buttonRight;
+    case Qt::MiddleButton:
+        return buttonMiddle;
+    default:
+        return 0;
     }
 }
 
@@ -61,8 +91,7 @@ int buttonsOf(Qt::MouseButtons buttons) {
            (buttons & Qt::MiddleButton ? buttonMiddle : 0);
 }
 
-EventBridge::EventBridge(QWidget* widget, InputEvents& events, Control* control, bool clickOnRelease,
-                         bool handlesKeys)
+EventBridge::EventBridge(QWidget* widget, InputEvents& events, Control* control, bool clickOnRelease, bool handlesKeys)
     : QObject(widget), widget_(widget), events_(events), control_(control), clickOnRelease_(clickOnRelease),
       handlesKeys_(handlesKeys) {
     widget->installEventFilter(this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Files.h"
 
 #include "platform/media/ResolvePath.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Files beside the program: "nowDir" + name, matched without regard to case, as the media names
 // are written in mixed case ("TEDBYE.ICO" finds "tedbye.ico").

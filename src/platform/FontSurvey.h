@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Fontconfig's start-up and the question which font families draw the whole alphabet, answered on a
 // thread of its own while the toolkit starts: reading fontconfig's configuration and caches and

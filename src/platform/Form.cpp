@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Form.h"
 
 #include "platform/EventBridge.h"
@@ -74,12 +75,24 @@ Form* Form::fromClient(const QWidget* widget) {
     return v.isValid() ? reinterpret_cast<Form*>(v.value<quintptr>()) : nullptr;
 }
 
-int Form::left() const { return Screen::toTwips(geometry().x()); }
-int Form::top() const { return Screen::toTwips(geometry().y()); }
-int Form::width() const { return Screen::toTwips(geometry().width()); }
-int Form::height() const { return Screen::toTwips(geometry().height()); }
-int Form::clientWidth() const { return Screen::toTwips(client_->width()); }
-int Form::clientHeight() const { return Screen::toTwips(client_->height()); }
+int Form::left() const {
+    return Screen::toTwips(geometry().x());
+}
+int Form::top() const {
+    return Screen::toTwips(geometry().y());
+}
+int Form::width() const {
+    return Screen::toTwips(geometry().width());
+}
+int Form::height() const {
+    return Screen::toTwips(geometry().height());
+}
+int Form::clientWidth() const {
+    return Screen::toTwips(client_->width());
+}
+int Form::clientHeight() const {
+    return Screen::toTwips(client_->height());
+}
 
 void Form::setLeft(int twips) {
     QRect g = geometry();
@@ -125,10 +138,13 @@ void Form::layOutClient() {
 void Form::placeDesignArea() {
     const QSize design(Screen::toPixels(Screen::designWidth), Screen::toPixels(Screen::designHeight));
     const QSize size = design.boundedTo(page_->size());
-    client_->setGeometry(QRect(QPoint((page_->width() - size.width()) / 2, (page_->height() - size.height()) / 2), size));
+    client_->setGeometry(
+        QRect(QPoint((page_->width() - size.width()) / 2, (page_->height() - size.height()) / 2), size));
 }
 
-void Form::setEveryPressDraws(bool draws) { bridge_->setDoubleClickPresses(draws); }
+void Form::setEveryPressDraws(bool draws) {
+    bridge_->setDoubleClickPresses(draws);
+}
 
 void Form::setBackColor(OleColor color) {
     back_ = color;
@@ -193,7 +209,11 @@ bool Form::redirectToNewFocus(const QWidget* from, const QKeyEvent& key) {
         return false;
     // Moving on with Tab, and pressing with Space or Enter, belong to the control that had the focus.
     switch (key.key()) {
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
         return false;
     default:
         break;

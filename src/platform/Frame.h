@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A frame: a captioned panel that holds controls of its own.
 #include "platform/Control.h"

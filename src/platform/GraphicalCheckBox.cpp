@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/GraphicalCheckBox.h"
 
 #include "platform/Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Image.h"
 
 #include "platform/Pictures.h"
@@ -98,7 +99,9 @@ void Image::setStretch(bool stretch) {
     widget()->update();
 }
 
-void Image::setDescription(const QString& description) { widget()->setAccessibleName(description); }
+void Image::setDescription(const QString& description) {
+    widget()->setAccessibleName(description);
+}
 
 void Image::setOutline(const QColor& colour, Qt::PenStyle style) {
     outline_ = colour;

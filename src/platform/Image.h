@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A picture on a board: drawn at its own size from the top-left corner, or stretched to the control.
 // Built-in drawings are rendered afresh at the size they are shown, so they stay sharp on every screen.

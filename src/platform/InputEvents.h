@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The mouse and keyboard events that boards and controls both answer.
 #include "platform/Event.h"

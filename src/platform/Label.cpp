@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Label.h"
 
 #include "platform/Screen.h"
@@ -30,13 +31,15 @@ void Label::setAutoSize(bool grow_) {
 }
 
 void Label::setAlignment(Align align) {
-    const Qt::Alignment h = align == Align::center ? Qt::AlignHCenter
+    const Qt::Alignment h = align == Align::center  ? Qt::AlignHCenter
                             : align == Align::right ? Qt::AlignRight
                                                     : Qt::AlignLeft;
     label()->setAlignment(h | Qt::AlignTop);
 }
 
-void Label::setBorder(bool border) { label()->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame); }
+void Label::setBorder(bool border) {
+    label()->setFrameStyle(border ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+}
 
 void Label::relayout() {
     Control::relayout();

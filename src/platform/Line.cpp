@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Line.h"
 
 #include "platform/Screen.h"
@@ -28,8 +29,8 @@ private:
 };
 
 Line::Line(Container* parent, int x1, int y1, int x2, int y2, OleColor color, int width)
-    : Control(*parent, new Surface(*this, parent->client()), bounds(x1, y1, x2, y2, width)), x1_(x1), y1_(y1),
-      x2_(x2), y2_(y2), color_(color), width_(std::max(1, width)) {}
+    : Control(*parent, new Surface(*this, parent->client()), bounds(x1, y1, x2, y2, width)), x1_(x1), y1_(y1), x2_(x2),
+      y2_(y2), color_(color), width_(std::max(1, width)) {}
 
 TwipsRect Line::bounds(int x1, int y1, int x2, int y2, int width) {
     // The widget reaches a little past the ends so a thick or single-pixel line is never clipped.

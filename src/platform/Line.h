@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A straight line drawn on a board between two points (twips of the board).
 #include "platform/Control.h"

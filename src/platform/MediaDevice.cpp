@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/MediaDevice.h"
 
 #include <QHBoxLayout>
@@ -5,7 +6,8 @@
 
 namespace platform {
 
-MediaDevice::MediaDevice(Container* parent, const TwipsRect& rect) : Control(*parent, new QWidget(parent->client()), rect) {
+MediaDevice::MediaDevice(Container* parent, const TwipsRect& rect)
+    : Control(*parent, new QWidget(parent->client()), rect) {
     auto* layout = new QHBoxLayout(widget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -30,9 +32,13 @@ QToolButton* MediaDevice::addButton(const QString& text, const QString& descript
     return button;
 }
 
-void MediaDevice::setRecordVisible(bool visible) { record_->setVisible(visible); }
+void MediaDevice::setRecordVisible(bool visible) {
+    record_->setVisible(visible);
+}
 
-bool MediaDevice::recordVisible() const { return !record_->isHidden(); }
+bool MediaDevice::recordVisible() const {
+    return !record_->isHidden();
+}
 
 void MediaDevice::pressPlay() {
     if (!visible() || !enabled())

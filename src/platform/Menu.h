@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A menu: a top-level menu on a board's menu bar (which reports when it is being opened), or an
 // item (which reports its click), or an item with items of its own. A caption of "-" is a separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/MessageBox.h"
 
 #include <QApplication>
@@ -18,8 +19,14 @@ void MessageBox::show(const QString& text) {
     box.exec();
 }
 
-void MessageBox::captureForTests(bool capture) { capturing = capture; }
-QStringList MessageBox::captured() { return shown; }
-void MessageBox::clearCaptured() { shown.clear(); }
+void MessageBox::captureForTests(bool capture) {
+    capturing = capture;
+}
+QStringList MessageBox::captured() {
+    return shown;
+}
+void MessageBox::clearCaptured() {
+    shown.clear();
+}
 
 } // namespace platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The classroom's message box: one line of text, an OK button, the title "Pipkin's Classroom".
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A picture box: a coloured panel that may show a picture and holds controls of its own.
 #include "platform/Control.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Pictures.h"
 
 #include "platform/PictureCache.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
 #include <QScreen>
@@ -66,7 +67,8 @@ std::optional<QCursor> loadCursor(const QString& path) {
     const QPoint hotSpot = hotSpotOf(path, size);
     if (size.width() <= kLargestPointer && size.height() <= kLargestPointer)
         return QCursor(*picture, hotSpot.x(), hotSpot.y());
-    const QPixmap scaled = picture->scaled(kLargestPointer, kLargestPointer, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaled =
+        picture->scaled(kLargestPointer, kLargestPointer, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const double factor = double(scaled.width()) / size.width();
     return QCursor(scaled, std::min(int(hotSpot.x() * factor), scaled.width() - 1),
                    std::min(int(hotSpot.y() * factor), scaled.height() - 1));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Pictures from files (BMP, ICO, CUR) and the built-in SVG pictures compiled into the program.
 #include <QCursor>

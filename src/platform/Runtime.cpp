@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Runtime.h"
 
 #include <QApplication>
@@ -12,7 +13,9 @@ bool ended = false;
 constexpr double secondsPerDay = 24 * 60 * 60;
 } // namespace
 
-QString Runtime::currentDirectory() { return QDir::currentPath(); }
+QString Runtime::currentDirectory() {
+    return QDir::currentPath();
+}
 
 double Runtime::secondsSinceMidnight() {
     if (clockOverride)
@@ -20,9 +23,13 @@ double Runtime::secondsSinceMidnight() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }
 
-void Runtime::setClock(std::function<double()> clock) { clockOverride = std::move(clock); }
+void Runtime::setClock(std::function<double()> clock) {
+    clockOverride = std::move(clock);
+}
 
-void Runtime::doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents, 50); }
+void Runtime::doEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 void Runtime::waitProcessingEvents(double seconds) {
     const double start = secondsSinceMidnight();
@@ -42,8 +49,12 @@ void Runtime::endProgram(int code) {
     QCoreApplication::exit(code);
 }
 
-bool Runtime::endRequested() { return ended; }
+bool Runtime::endRequested() {
+    return ended;
+}
 
-void Runtime::resetEndRequested() { ended = false; }
+void Runtime::resetEndRequested() {
+    ended = false;
+}
 
 } // namespace platform

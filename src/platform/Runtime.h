@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Runtime services the boards call: the current directory, the clock, letting waiting handlers
 // keep the board responsive, and ending the program.

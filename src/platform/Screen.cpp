@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Screen.h"
 
 #include "platform/ChromeStyle.h"
 
-#include <QFontDatabase>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -31,17 +32,29 @@ double Screen::pixelsPerTwip() {
     return std::min(double(px.width()) / designWidth, double(px.height()) / designHeight);
 }
 
-int Screen::toPixels(int twips) { return int(std::lround(twips * pixelsPerTwip())); }
+int Screen::toPixels(int twips) {
+    return int(std::lround(twips * pixelsPerTwip()));
+}
 
-int Screen::toTwips(int pixels) { return int(std::lround(pixels / pixelsPerTwip())); }
+int Screen::toTwips(int pixels) {
+    return int(std::lround(pixels / pixelsPerTwip()));
+}
 
-int Screen::width() { return toTwips(pixels().width()); }
+int Screen::width() {
+    return toTwips(pixels().width());
+}
 
-int Screen::height() { return toTwips(pixels().height()); }
+int Screen::height() {
+    return toTwips(pixels().height());
+}
 
-int Screen::fontPixels(double points) { return std::max(1, int(std::lround(points * 20 * pixelsPerTwip()))); }
+int Screen::fontPixels(double points) {
+    return std::max(1, int(std::lround(points * 20 * pixelsPerTwip())));
+}
 
-int Screen::generation() { return scaleGeneration; }
+int Screen::generation() {
+    return scaleGeneration;
+}
 
 void Screen::noteScreenChanged() {
     ++scaleGeneration;
@@ -49,6 +62,8 @@ void Screen::noteScreenChanged() {
         ChromeStyle::applyFonts();
 }
 
-QStringList Screen::fonts() { return QFontDatabase::families(); }
+QStringList Screen::fonts() {
+    return QFontDatabase::families();
+}
 
 } // namespace platform

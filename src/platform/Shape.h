@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A shape drawn on a board: rectangle, square, oval, circle, rounded rectangle or rounded square,
 // filled or not, with a border.

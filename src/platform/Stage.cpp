@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/Stage.h"
 
 #include "platform/Form.h"
@@ -28,7 +29,9 @@ void Stage::release() {
     }
 }
 
-Stage* Stage::instance() { return theStage; }
+Stage* Stage::instance() {
+    return theStage;
+}
 
 // No frame: a window manager that declines full screen still shows no buttons a child could press.
 Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
@@ -43,7 +46,9 @@ Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
     followPrimaryScreen();
 }
 
-Form* Stage::front() const { return front_; }
+Form* Stage::front() const {
+    return front_;
+}
 
 Form* Stage::pageOf(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
@@ -63,7 +68,9 @@ void Stage::followPrimaryScreen() {
         connect(screen_, &QScreen::geometryChanged, this, [this] { screenResized(); });
 }
 
-void Stage::coverScreen() { setGeometry(QRect(QPoint(0, 0), Screen::pixels())); }
+void Stage::coverScreen() {
+    setGeometry(QRect(QPoint(0, 0), Screen::pixels()));
+}
 
 void Stage::showCovering() {
     if (isVisible())
@@ -146,6 +153,8 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
 
 // The window system's close request (a close button, Alt+F4) never removes the classroom: the child
 // would be left without a way back. The program ends only through its own farewell.
-void Stage::closeEvent(QCloseEvent* event) { event->ignore(); }
+void Stage::closeEvent(QCloseEvent* event) {
+    event->ignore();
+}
 
 } // namespace platform

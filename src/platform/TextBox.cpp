@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/TextBox.h"
 
 #include "platform/Form.h"
@@ -5,9 +6,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QScrollBar>
 #include <algorithm>
 
 namespace platform {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A timer: it fires every interval milliseconds while enabled; an interval of 0 never fires.
 #include "platform/Container.h"

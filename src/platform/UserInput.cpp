@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/UserInput.h"
 
 #include <QApplication>
@@ -10,9 +11,12 @@ namespace {
 
 Qt::MouseButton qtButton(int button) {
     switch (button) {
-    case 2: return Qt::RightButton;
-    case 4: return Qt::MiddleButton;
-    default: return Qt::LeftButton;
+    case 2:
+        return Qt::RightButton;
+    case 4:
+        return Qt::MiddleButton;
+    default:
+        return Qt::LeftButton;
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Real Qt mouse events sent to a widget, so a press from assistive technology reaches a control
 // exactly as the child's mouse does (event filters and disabled widgets take part). The tests drive

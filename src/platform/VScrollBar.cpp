@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/VScrollBar.h"
 
 namespace platform {
@@ -14,7 +15,9 @@ VScrollBar::VScrollBar(Container* parent, const TwipsRect& rect, int min, int ma
     QObject::connect(bar(), &QScrollBar::sliderReleased, widget(), [this] { Change(); });
 }
 
-void VScrollBar::setRange(int min, int max) { bar()->setRange(min, max); }
+void VScrollBar::setRange(int min, int max) {
+    bar()->setRange(min, max);
+}
 
 void VScrollBar::dragThumbTo(int value) {
     if (!userCanReach())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "settings/Form10.h"
 
 #include "abc/Form1.h"
@@ -15,8 +16,7 @@ const OleColor grey = rgb(128, 128, 128);
 } // namespace
 
 Form10::Form10(Classroom& room_)
-    : Form(" Pipkin's Classroom  Password"), Shape1(this, {1740, 540, 5655, 4035}),
-      Text1(this, {2880, 960, 3015, 555}),
+    : Form(" Pipkin's Classroom  Password"), Shape1(this, {1740, 540, 5655, 4035}), Text1(this, {2880, 960, 3015, 555}),
       Label1(this, {2220, 1620, 4335, 555}, "Enter Password up to 8  Letters", std::nullopt, formFont, Align::center),
       Text2(this, {2880, 2280, 3015, 555}),
       Label2(this, {2700, 2940, 3435, 435}, "Verify your Password", std::nullopt, formFont, Align::center),
@@ -43,7 +43,9 @@ Form10::Form10(Classroom& room_)
     Command1.Click.connect([this] { Command1_Click(); });
 }
 
-void Form10::Form_Load() { fitToScreen(*this); }
+void Form10::Form_Load() {
+    fitToScreen(*this);
+}
 
 void Form10::showSetPassword() {
     Form1& abc = room.form1();

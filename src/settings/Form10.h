@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Password form: sets the parent's one password, and asks for it before leaving, printing,
 // the volume control and the mouse settings. Its mode is the caption of Label1.

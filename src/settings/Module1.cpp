@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "settings/Module1.h"
 
 #include "abc/Form1.h"
@@ -7,7 +8,9 @@
 #include "settings/Form10.h"
 #include "shell/Classroom.h"
 
-bool Module1::passwordMatches() const { return room.form1().pwText.text() == room.form1().checkPwtext; }
+bool Module1::passwordMatches() const {
+    return room.form1().pwText.text() == room.form1().checkPwtext;
+}
 
 // What every gate does at its end, whether the password was right or not.
 void Module1::closeForm() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "shell/Conventions.h"
 
 #include "platform/Control.h"
@@ -12,9 +13,15 @@ bool showTeddy(platform::Image& teddy, const QString& nowDir, const QString& fil
     return teddy.loadPicture(platform::filePath(nowDir, file));
 }
 
-QCursor teddyPointer() { return platform::builtinCursor("teddy-pointer"); }
-QCursor carPointer() { return platform::builtinCursor("car-pointer", {3, 3}); }
-QCursor wavingTeddyPointer() { return platform::builtinCursor("waving-teddy-pointer"); }
+QCursor teddyPointer() {
+    return platform::builtinCursor("teddy-pointer");
+}
+QCursor carPointer() {
+    return platform::builtinCursor("car-pointer", {3, 3});
+}
+QCursor wavingTeddyPointer() {
+    return platform::builtinCursor("waving-teddy-pointer");
+}
 
 void useCarPointer(platform::Control& goTo) {
     goTo.setMouseIcon(carPointer());
@@ -26,7 +33,9 @@ void useTeddyPointer(platform::Form& board) {
     board.setMousePointer(platform::pointerCustom);
 }
 
-void chooseArrowPointer(platform::Form& board) { board.setMousePointer(platform::pointerDefault); }
+void chooseArrowPointer(platform::Form& board) {
+    board.setMousePointer(platform::pointerDefault);
+}
 
 void choosePointerFile(platform::Form& board, const QString& nowDir, const QString& file) {
     board.setMousePointer(platform::pointerCustom);

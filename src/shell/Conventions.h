@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Habits every board shares: the teddy feedback picture, the built-in pointers, the pointer menus.
 #include <QCursor>

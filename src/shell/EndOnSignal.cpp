@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "shell/EndOnSignal.h"
 
 #include <QSocketNotifier>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The desktop may end the classroom (a logout, a shutdown, a parent's "kill"): it then leaves as
 // cleanly as through its farewell, from the event loop rather than inside a signal handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "shell/Form4.h"
 
 #include "platform/Pictures.h"
@@ -29,4 +30,6 @@ void Form4::Form_Load() {
     Image1.move({0, 0, Screen::toTwips(w), Screen::toTwips(h)});
 }
 
-void Form4::Form_MouseMove() { room.fitAllBoards(); }
+void Form4::Form_MouseMove() {
+    room.fitAllBoards();
+}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The title screen: the title picture while the boards load; it stays behind them until the end.
 #include "platform/Form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "shell/SoundBank.h"
 
 #include "platform/MediaDevice.h"

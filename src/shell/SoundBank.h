@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The only ways the classroom opens and plays its sound devices.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "shell/WholeClassroom.h"
 
 #include "abc/Form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "AbcBoardFixture.h"
 
 #include "platform/Pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The ABCs board in a fresh classroom, with the helpers its tests share.
 #include "ClassroomFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The keyboard and mouse as the hardware delivers them on the ABCs board: whatever the child clicked
 // last, the next key typed is spoken and shown, and no key opens the typing box's own edit menu.
 #include "AbcBoardFixture.h"
@@ -12,7 +13,9 @@ struct ClickedCase {
     QWidget* (*target)(Form1&);
 };
 
-void PrintTo(const ClickedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClickedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyAfterAClick : public AbcBoardFixture, public testing::WithParamInterface<ClickedCase> {};
 
@@ -28,14 +31,15 @@ TEST_P(KeyAfterAClick, IsSpokenAndShown) {
     EXPECT_EQ(board().Label1.caption(), "B b");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WhatWasClicked, KeyAfterAClick,
-    testing::Values(ClickedCase{"TheLetterKeyK", [](Form1& b) { return b.K.widget(); }},
-                    ClickedCase{"TheBigLabel", [](Form1& b) { return b.Label1.widget(); }},
-                    ClickedCase{"TheTeddy", [](Form1& b) { return b.Image1.widget(); }},
-                    ClickedCase{"StartMusic1", [](Form1& b) { return b.Label7.widget(); }},
-                    ClickedCase{"TheBoardItself", [](Form1& b) { return b.client(); }}),
-    [](const testing::TestParamInfo<ClickedCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(WhatWasClicked, KeyAfterAClick,
+                         testing::Values(ClickedCase{"TheLetterKeyK", [](Form1& b) { return b.K.widget(); }},
+                                         ClickedCase{"TheBigLabel", [](Form1& b) { return b.Label1.widget(); }},
+                                         ClickedCase{"TheTeddy", [](Form1& b) { return b.Image1.widget(); }},
+                                         ClickedCase{"StartMusic1", [](Form1& b) { return b.Label7.widget(); }},
+                                         ClickedCase{"TheBoardItself", [](Form1& b) { return b.client(); }}),
+                         [](const testing::TestParamInfo<ClickedCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(AbcBoardFixture, ContextMenuKeyOpensNoMenuAndTheNextKeyIsTyped) {
     ASSERT_EQ(board().focusedWidget(), board().Text1.widget());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 #include "Drive.h"
 #include "RealInput.h"
@@ -212,7 +213,8 @@ TEST_P(StrokeAfter, IsDrawnWholeAndEndsOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     WhatCameJustBefore, StrokeAfter,
-    testing::Values(BeforeTheStroke{"AClickOnAColourBox", [](Form3& b, QPoint) { realinput::click(b.Yellow.widget()); }},
+    testing::Values(BeforeTheStroke{"AClickOnAColourBox",
+                                    [](Form3& b, QPoint) { realinput::click(b.Yellow.widget()); }},
                     BeforeTheStroke{"AClickOnAWidth", [](Form3& b, QPoint) { realinput::click(b.small.widget()); }},
                     BeforeTheStroke{"AClickOnTheBoard",
                                     [](Form3& b, QPoint start) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
 #include "Drive.h"
@@ -118,8 +119,8 @@ TEST_F(CustomColorTest, APressOnTheChalkBoardAroundItHidesTheMixerAndKeepsNothin
     ASSERT_FALSE(mixer().geometry().contains(corner)) << "the mixer covers the spot pressed";
     QMouseEvent press(QEvent::MouseButtonPress, corner, window->mapToGlobal(corner), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, corner, window->mapToGlobal(corner), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, corner, window->mapToGlobal(corner), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(window->windowHandle(), &press);
     QApplication::sendEvent(window->windowHandle(), &release);
     EXPECT_TRUE(chalk().isFront());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The control run's program: an ordinary window of the same toolkit as the classroom, holding no keys,
 // so whatever the desktop does with a key while it is in front, it does here.
 #include <QApplication>

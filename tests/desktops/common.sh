@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Sourced by the desktop tests: a private world for one desktop (home, runtime folder, session bus and
 # a stand-in system bus), waiting, and the X11 views every X desktop shares. Everything started is
 # remembered in pids and ended, last first, by end_all.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 # Headless GNOME Shell on Wayland, the program as a Wayland client.
 gnome_session=wayland
 d_qpa=wayland

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 # GNOME Shell on Xvfb.
 gnome_session=x11
 d_qpa=xcb

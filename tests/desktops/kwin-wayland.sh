@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 # KWin on Wayland, headless (--virtual), the program as a Wayland client. Keys could go in only through
 # a virtual-input protocol; the probe says whether this KWin offers one that wtype speaks.
 d_qpa=wayland

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 # KWin on Xvfb. A KWin script registers the escape keys KWin leaves free and the top-left screen edge,
 # and prints a line to KWin's log when one fires; Meta alone goes to a stand-in for Plasma's shell; the keys KWin keeps for itself (Alt+Tab, Alt+F4) show
 # as the focus moving or the window closing, and a new window shows a menu or switcher it opened.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # The child login session as the package installs it: the session entry's command, run for a user
 # who is not root (cage, like any compositor, refuses root), starts the classroom alone in cage; the
 # classroom covers cage's whole screen, and "Good Bye" ends the classroom and so cage and the session.

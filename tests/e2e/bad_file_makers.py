@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Damaged, hostile and unusual files for the start folder, made afresh for each case."""
 import os
 import random

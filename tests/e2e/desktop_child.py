@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
 """A child at the real classroom: finds controls by their accessible names through AT-SPI, clicks and
 types at their real screen positions with xdotool, hears through the disk audio driver's output file
 and sees through screenshots of the root window. Needs Debian's python3 with gir1.2-atspi-2.0."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # One classroom a user: a second start leaves at once with status 0 and the first one keeps
 # running. (It also asks the first to come forward; the window manager may decline that.) Usage (with DISPLAY set, through with_desktop.sh): single_instance.sh PROGRAM START_DIR
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: LicenseRef-proprietary
 # The terminal's conventions: --help and --version answer and end at once, without a window (no
 # display is given), an unknown option is refused on stderr with status 2, and the manual page reads.
 # Usage: command_line.sh PROGRAM MANUAL_PAGE

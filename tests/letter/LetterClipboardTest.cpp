@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Copy, cut and paste through the system clipboard, from the Edit menu and from the tool bar.
 #include "LetterFixtures.h"
 

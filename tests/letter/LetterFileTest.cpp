@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The letter on disk: saving, getting it back, and what happens when the file or the disk fails.
 #include "LetterFixtures.h"
 

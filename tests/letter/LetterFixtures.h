@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The Letter Board opened as the child opens it ("Letter" on the ABCs board) and as the parent
 // opens the help text (the Help menu's "Instructions").

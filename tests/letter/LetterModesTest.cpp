@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The Letter Board's two modes: the child's letter and the parent's help reader.
 #include "LetterFixtures.h"
 

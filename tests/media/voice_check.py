@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: LicenseRef-proprietary
 """Can a listener that knows only the classroom's 39 words tell them apart?
 
   voice_check.py START_DIR [--floor 0.65] [--numbers 9]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The 123s board driven as a child does: numbers, signs and "=", the three modes, and what the
 // child sees (digits, unit faces, ten-bars, the zero line) and hears.
 #include "ClassroomFixture.h"

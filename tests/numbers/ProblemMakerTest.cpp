@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The Problem Board's random draws and problem making, without a window.
 #include "numbers/ProblemMaker.h"
 #include "numbers/ProblemRandom.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The toolkit's chrome grows with the boards: at 4K the menu bar, its menus, the check and radio
 // indicators and the scroll bars' arrows are sized like the 55-60 px captions beside them, and up to a
 // 1024 x 768 screen they stay as the desktop style draws them.
@@ -10,11 +11,11 @@
 #include "platform/VScrollBar.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QMenuBar>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -37,7 +38,9 @@ struct Measure {
     std::function<int(Chrome&)> pixels;
 };
 
-void PrintTo(const Measure& m, std::ostream* os) { *os << m.what; }
+void PrintTo(const Measure& m, std::ostream* os) {
+    *os << m.what;
+}
 
 int indicator(QWidget* w, QStyle::SubElement element) {
     QStyleOptionButton option;
@@ -88,19 +91,19 @@ TEST(ChromeStyleTest, PlainSizesAreTheDesktopStylesOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chrome, ChromeScaleTest,
-    ::testing::Values(
-        Measure{"menu bar", [](Chrome& c) { return c.board.menuBar()->sizeHint().height(); }},
-        Measure{"menu item",
-                [](Chrome& c) {
-                    QMenu* menu = c.board.menuBar()->actions().front()->menu();
-                    menu->ensurePolished();
-                    menu->adjustSize();
-                    return menu->actionGeometry(menu->actions().front()).height();
-                }},
-        Measure{"check indicator", [](Chrome& c) { return indicator(c.check.widget(), QStyle::SE_CheckBoxIndicator); }},
-        Measure{"radio indicator",
-                [](Chrome& c) { return indicator(c.option.widget(), QStyle::SE_RadioButtonIndicator); }},
-        Measure{"scroll bar arrow", [](Chrome& c) { return arrow(c.bar.widget()); }}),
+    ::testing::Values(Measure{"menu bar", [](Chrome& c) { return c.board.menuBar()->sizeHint().height(); }},
+                      Measure{"menu item",
+                              [](Chrome& c) {
+                                  QMenu* menu = c.board.menuBar()->actions().front()->menu();
+                                  menu->ensurePolished();
+                                  menu->adjustSize();
+                                  return menu->actionGeometry(menu->actions().front()).height();
+                              }},
+                      Measure{"check indicator",
+                              [](Chrome& c) { return indicator(c.check.widget(), QStyle::SE_CheckBoxIndicator); }},
+                      Measure{"radio indicator",
+                              [](Chrome& c) { return indicator(c.option.widget(), QStyle::SE_RadioButtonIndicator); }},
+                      Measure{"scroll bar arrow", [](Chrome& c) { return arrow(c.bar.widget()); }}),
     [](const auto& measure) {
         std::string name = measure.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');

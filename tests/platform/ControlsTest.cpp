@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The toolkit behaviours the boards lean on: handlers that run when code sets a value, disabled
 // labels that ignore clicks, key preview, colours in both notations, pictures and pointers from
 // files, and files found without regard to case.
@@ -32,7 +33,9 @@ struct HexCase {
 
 class HexColorTest : public ::testing::TestWithParam<HexCase> {};
 
-TEST_P(HexColorTest, ReadsColourText) { EXPECT_EQ(fromHexText(GetParam().text), GetParam().color); }
+TEST_P(HexColorTest, ReadsColourText) {
+    EXPECT_EQ(fromHexText(GetParam().text), GetParam().color);
+}
 
 INSTANTIATE_TEST_SUITE_P(Texts, HexColorTest,
                          ::testing::Values(HexCase{"&H0000FF", rgb(255, 0, 0)}, HexCase{"&HFF0000", rgb(0, 0, 255)},
@@ -205,9 +208,9 @@ TEST_F(FilesTest, PointerFileKeepsItsHotSpotAndBadPicturesAreRefused) {
     QFile ico(path("plain.ico"));
     ASSERT_TRUE(ico.open(QIODevice::ReadOnly));
     QByteArray cur = ico.readAll();
-    cur[2] = 2;                    // a cursor file
-    cur[10] = 7, cur[11] = 0;      // hot spot x
-    cur[12] = 9, cur[13] = 0;      // hot spot y
+    cur[2] = 2;               // a cursor file
+    cur[10] = 7, cur[11] = 0; // hot spot x
+    cur[12] = 9, cur[13] = 0; // hot spot y
     QFile out(path("pointer.cur"));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(cur);

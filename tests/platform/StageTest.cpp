@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Every board is a page of one window that covers the screen: the board shown last is in front, the
 // window carries its caption, and a board shown again shows exactly what its controls draw,
 // including what changed while it was hidden.
+#include "platform/Stage.h"
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
 #include "platform/Screen.h"
-#include "platform/Stage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -27,9 +28,13 @@ QImage shownOnScreen(QWidget& window) {
 }
 
 // What a board's widgets draw when asked now.
-QImage drawnByWidgets(Form& board) { return board.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+QImage drawnByWidgets(Form& board) {
+    return board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
-QImage part(const QImage& image, const QSize& size) { return image.copy(QRect(QPoint(0, 0), size)); }
+QImage part(const QImage& image, const QSize& size) {
+    return image.copy(QRect(QPoint(0, 0), size));
+}
 
 void settle() {
     QElapsedTimer waited;

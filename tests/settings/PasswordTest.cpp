@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The parent's password: setting it once, the view once it is set, and the four gates it guards,
 // each with the right password, a wrong one and an empty entry.
 #include "SettingsFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A fresh classroom seen from the parent's side: the ABCs board's menus, the Password form and the
 // Letter Board, with the ways a parent reaches each gate. The clock is a stepping one, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Pictures stay sharp on a large screen: every built-in drawing is drawn at the size it is shown, the
 // teddy files carry every usual size and the boards take the one that fits, and pointers grow with
 // the screen.
@@ -67,10 +68,12 @@ TEST_F(CrispPicturesTest, EveryBuiltInPictureIsDrawnAtTheSizeItIsShown) {
     const std::vector<Shown> pictures{
         {"ABCs teddy", [](Classroom& r) -> platform::Image& { return r.form1().Image1; }, "teddy"},
         {"Letter Board teddy", [](Classroom& r) -> platform::Image& { return r.readMe().Image1; }, "teddy"},
-        {"Times Tables teddy", [](Classroom& r) -> platform::Image& { return r.form6().Image1; }, "waving-teddy-pointer"},
+        {"Times Tables teddy", [](Classroom& r) -> platform::Image& { return r.form6().Image1; },
+         "waving-teddy-pointer"},
         {"Multiply teddy", [](Classroom& r) -> platform::Image& { return r.form7().Image1; }, "teddy"},
         {"Divide teddy", [](Classroom& r) -> platform::Image& { return r.form9().Image1; }, "teddy"},
-        {"Problems rosette", [](Classroom& r) -> platform::Image& { return r.form8().ImageA1; }, "numbers-problem-rosette"},
+        {"Problems rosette", [](Classroom& r) -> platform::Image& { return r.form8().ImageA1; },
+         "numbers-problem-rosette"},
         {"ChalkBoard teddy", [](Classroom& r) -> platform::Image& { return r.form3().Image1; }, "waving-teddy-pointer"},
         {"Colors triangle", [](Classroom& r) -> platform::Image& { return r.form2().Image2; }, "creative-triangle"},
         {"Colors star", [](Classroom& r) -> platform::Image& { return r.form2().Image4; }, "creative-star"},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The 4:3 design area sits in the middle of every board, whatever the screen's shape: the board's
 // background fills the margins beside it (or above and below it on a tall screen), and the child's
 // press lands on the board where the child pressed.
@@ -56,8 +57,8 @@ TEST_P(DesignAreaTest, EveryBoardAndThePasswordFormCentreTheDesignArea) {
     const QSize screen = GetParam();
     const QSize design = designPixels();
     room().form1().colorshapes.click(); // one board shown, the others hidden: both must be centred
-    for (Form* board : std::initializer_list<Form*>{&room().form1(), &room().form2(), &room().form3(),
-                                                    &room().form10()}) {
+    for (Form* board :
+         std::initializer_list<Form*>{&room().form1(), &room().form2(), &room().form3(), &room().form10()}) {
         SCOPED_TRACE(board->caption().toStdString());
         const QRect area = placed(*board);
         // All of the board below its menu bar, if it has one.
@@ -109,8 +110,8 @@ TEST_P(DesignAreaTest, AClickOnAMarginIsAClickOnTheBoard) {
     room().form1().colorshapes.click();
     Form2& board = room().form2();
     const QRect area = placed(board);
-    const QPoint margin = area.left() >= 4 ? QPoint(area.left() / 2, area.center().y())
-                                           : QPoint(area.center().x(), area.bottom() + 2);
+    const QPoint margin =
+        area.left() >= 4 ? QPoint(area.left() / 2, area.center().y()) : QPoint(area.center().x(), area.bottom() + 2);
     if (!board.window()->rect().contains(margin) || area.contains(margin))
         GTEST_SKIP() << "no margin on this screen shape";
     const int before = room().form1().MMControl42.playsStarted();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Start-up: the classroom comes up over its title screen with every board loaded and every sound
 // device opened, and with no media at all it still starts and every click is silent.
 #include "ClassroomFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Moving between boards: every "Go To" control hides and shows exactly the boards it should.
 #include "ClassroomFixture.h"
 
@@ -57,7 +58,9 @@ struct Switch {
     QStringList visibleAfter;
 };
 
-std::ostream& operator<<(std::ostream& os, const Switch& s) { return os << s.from << "." << s.control; }
+std::ostream& operator<<(std::ostream& os, const Switch& s) {
+    return os << s.from << "." << s.control;
+}
 
 class SwitchingTest : public ClassroomFixture, public ::testing::WithParamInterface<Switch> {};
 
@@ -75,40 +78,46 @@ TEST_P(SwitchingTest, ShowsAndHidesTheRightBoards) {
 INSTANTIATE_TEST_SUITE_P(
     GoToControls, SwitchingTest,
     ::testing::Values(
-        Switch{"Form1", "colorshapes", [](Classroom& r) -> platform::Control& { return r.form1().colorshapes; },
+        Switch{"Form1",
+               "colorshapes",
+               [](Classroom& r) -> platform::Control& { return r.form1().colorshapes; },
                {"Form2"}},
         Switch{"Form1", "Label2", [](Classroom& r) -> platform::Control& { return r.form1().Label2; }, {"Form5"}},
-        Switch{"Form1", "LabelWrite", [](Classroom& r) -> platform::Control& { return r.form1().LabelWrite; },
-               {"ReadMe"}},
+        Switch{
+            "Form1", "LabelWrite", [](Classroom& r) -> platform::Control& { return r.form1().LabelWrite; }, {"ReadMe"}},
         Switch{"Form2", "Label1", [](Classroom& r) -> platform::Control& { return r.form2().Label1; }, {"Form1"}},
         Switch{"Form2", "Label4", [](Classroom& r) -> platform::Control& { return r.form2().Label4; }, {"Form3"}},
-        Switch{"Form3", "Command1", [](Classroom& r) -> platform::Control& { return r.form3().Command1; },
-               {"Form2"}},
-        Switch{"ReadMe", "Command1", [](Classroom& r) -> platform::Control& { return r.readMe().Command1; },
-               {"Form1"}},
-        Switch{"Form5", "LabelEnd", [](Classroom& r) -> platform::Control& { return r.form5().LabelEnd; },
-               {"Form1"}},
-        Switch{"Form5", "LabelmoreMath", [](Classroom& r) -> platform::Control& { return r.form5().LabelmoreMath; },
+        Switch{"Form3", "Command1", [](Classroom& r) -> platform::Control& { return r.form3().Command1; }, {"Form2"}},
+        Switch{"ReadMe", "Command1", [](Classroom& r) -> platform::Control& { return r.readMe().Command1; }, {"Form1"}},
+        Switch{"Form5", "LabelEnd", [](Classroom& r) -> platform::Control& { return r.form5().LabelEnd; }, {"Form1"}},
+        Switch{"Form5",
+               "LabelmoreMath",
+               [](Classroom& r) -> platform::Control& { return r.form5().LabelmoreMath; },
                {"Form7"}},
-        Switch{"Form5", "LabelProblems", [](Classroom& r) -> platform::Control& { return r.form5().LabelProblems; },
+        Switch{"Form5",
+               "LabelProblems",
+               [](Classroom& r) -> platform::Control& { return r.form5().LabelProblems; },
                {"Form8"}},
-        Switch{"Form6", "CommandDiv", [](Classroom& r) -> platform::Control& { return r.form6().CommandDiv; },
+        Switch{
+            "Form6", "CommandDiv", [](Classroom& r) -> platform::Control& { return r.form6().CommandDiv; }, {"form9"}},
+        Switch{
+            "Form6", "CommandEnd", [](Classroom& r) -> platform::Control& { return r.form6().CommandEnd; }, {"Form7"}},
+        Switch{"Form7",
+               "CmdtoDivide",
+               [](Classroom& r) -> platform::Control& { return r.form7().CmdtoDivide; },
                {"form9"}},
-        Switch{"Form6", "CommandEnd", [](Classroom& r) -> platform::Control& { return r.form6().CommandEnd; },
-               {"Form7"}},
-        Switch{"Form7", "CmdtoDivide", [](Classroom& r) -> platform::Control& { return r.form7().CmdtoDivide; },
-               {"form9"}},
-        Switch{"Form7", "ComTimesTabel", [](Classroom& r) -> platform::Control& { return r.form7().ComTimesTabel; },
+        Switch{"Form7",
+               "ComTimesTabel",
+               [](Classroom& r) -> platform::Control& { return r.form7().ComTimesTabel; },
                {"Form6"}},
-        Switch{"Form7", "EndButton", [](Classroom& r) -> platform::Control& { return r.form7().EndButton; },
-               {"Form5"}},
-        Switch{"Form8", "CommandEnd", [](Classroom& r) -> platform::Control& { return r.form8().CommandEnd; },
-               {"Form5"}},
-        Switch{"form9", "Command1", [](Classroom& r) -> platform::Control& { return r.form9().Command1; },
-               {"Form5"}},
-        Switch{"form9", "Command3", [](Classroom& r) -> platform::Control& { return r.form9().Command3; },
-               {"Form6"}},
-        Switch{"form9", "Commandmult", [](Classroom& r) -> platform::Control& { return r.form9().Commandmult; },
+        Switch{"Form7", "EndButton", [](Classroom& r) -> platform::Control& { return r.form7().EndButton; }, {"Form5"}},
+        Switch{
+            "Form8", "CommandEnd", [](Classroom& r) -> platform::Control& { return r.form8().CommandEnd; }, {"Form5"}},
+        Switch{"form9", "Command1", [](Classroom& r) -> platform::Control& { return r.form9().Command1; }, {"Form5"}},
+        Switch{"form9", "Command3", [](Classroom& r) -> platform::Control& { return r.form9().Command3; }, {"Form6"}},
+        Switch{"form9",
+               "Commandmult",
+               [](Classroom& r) -> platform::Control& { return r.form9().Commandmult; },
                {"Form7"}}));
 
 TEST_F(ClassroomFixture, BigLabelSaysWhereTheChildWent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
 #include "platform/MessageBox.h"
@@ -6,9 +7,13 @@
 #include <QFile>
 #include <QTest>
 
-bool ClassroomFixture::wantsMediaFile(const QString&) const { return true; }
+bool ClassroomFixture::wantsMediaFile(const QString&) const {
+    return true;
+}
 
-QString ClassroomFixture::generatedMediaDir() { return QStringLiteral(PIPKIN_START_DIR); }
+QString ClassroomFixture::generatedMediaDir() {
+    return QStringLiteral(PIPKIN_START_DIR);
+}
 
 void ClassroomFixture::SetUp() {
     dir_ = std::make_unique<QTemporaryDir>();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A fresh classroom for every test: a temporary start directory holding the generated media (all
 // of it, or only the files a case wants), made the current directory, and the whole Classroom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The desktop's tools as the classroom looks for them on PATH: a small real window program
 // (pipkin_desktop_tool) linked under the real tools' names, first on PATH while this object lives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "Drive.h"
 
 #include "TestInput.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // Driving the controls and boards as a child would, through real input events: what a test does
 // instead of calling a handler (a control's click() and dblClick() are the program's own). Positions

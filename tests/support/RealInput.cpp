@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "RealInput.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,8 @@ void mouse(QWidget* widget, QPoint at, QEvent::Type type, Qt::MouseButton button
     clock += ulong(afterMs);
     QWidget* top = widget->window();
     const QPoint local = widget->mapTo(top, at);
-    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), buttonsHeld, button, type,
-                        Qt::NoModifier, int(clock));
+    qt_handleMouseEvent(top->windowHandle(), local, top->mapToGlobal(local), buttonsHeld, button, type, Qt::NoModifier,
+                        int(clock));
     QCoreApplication::processEvents();
 }
 } // namespace

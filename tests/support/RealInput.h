@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The mouse and the keyboard as the hardware delivers them: each event goes to the classroom's window
 // with a timestamp, and Qt does the rest as for a real device (finds the widget under the pointer or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The keys and mouse moves of a child, as real Qt events sent to a widget; the presses and releases
 // are the program's own (platform/UserInput.h). Sent as they are rather than through QTest's key and

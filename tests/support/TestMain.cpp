@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // Every test program runs headless: the offscreen window system and SDL's dummy audio driver,
 // unless the caller chose otherwise (the disk driver proves that a click made sound).
 #include "platform/Application.h"

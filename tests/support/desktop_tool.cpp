@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // A stand-in for a desktop tool (a volume mixer, the mouse settings): a small real window whose
 // title says which tool it is. Started under the tool's name ("pavucontrol", or
 // "gnome-control-center mouse") it takes that tool's usual window title.

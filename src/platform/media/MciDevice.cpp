@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/MciDevice.h"
 
 #include "platform/media/ResolvePath.h"

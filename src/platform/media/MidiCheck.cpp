@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/MidiCheck.h"
 
 #include "platform/media/SafeFiles.h"

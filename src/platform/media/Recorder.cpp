@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/Recorder.h"
 
 #include "platform/media/AudioSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/ResolvePath.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/SoundClip.h"
 
 #include "platform/media/AudioSystem.h"

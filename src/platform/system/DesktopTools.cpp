@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/DesktopTools.h"
 
 #include <QProcess>
@@ -8,11 +9,11 @@ namespace platform::sys {
 QList<QStringList> candidatesFor(const QString& commandLine) {
     const QString c = commandLine.trimmed().toLower();
     if (c.endsWith("sndvol32.exe"))
-        return {{"pavucontrol"}, {"pavucontrol-qt"}, {"xfce4-mixer"}, {"gnome-control-center", "sound"},
-                {"kmix"}, {"mate-volume-control"}};
+        return {{"pavucontrol"}, {"pavucontrol-qt"},     {"xfce4-mixer"}, {"gnome-control-center", "sound"},
+                {"kmix"},        {"mate-volume-control"}};
     if (c.startsWith("control.exe") && c.contains("mouse"))
-        return {{"gnome-control-center", "mouse"}, {"xfce4-mouse-settings"}, {"lxinput"},
-                {"kcmshell5", "mouse"}, {"mate-mouse-properties"}, {"cinnamon-settings", "mouse"}};
+        return {{"gnome-control-center", "mouse"}, {"xfce4-mouse-settings"},      {"lxinput"}, {"kcmshell5", "mouse"},
+                {"mate-mouse-properties"},         {"cinnamon-settings", "mouse"}};
     return {};
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The classroom names the tools it opens by their old Windows command lines; on this desktop each
 // is the first of a short list of familiar tools that is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/LaunchedTools.h"
 
 #include <QFile>

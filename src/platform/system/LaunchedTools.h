@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The tools the classroom started, where it cannot see their windows (a Wayland client sees no other
 // client's window): each is known by its process and the moment that process started, so a process id

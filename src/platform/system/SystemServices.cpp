@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/SystemServices.h"
 
 #include "platform/system/WaylandSystemServices.h"

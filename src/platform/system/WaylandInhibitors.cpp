@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/WaylandInhibitors.h"
 
 #include "keyboard-shortcuts-inhibit-unstable-v1-client-protocol.h"

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/X11SystemServices.h"
 
 #include "platform/system/DesktopTools.h"
 
 #include <QApplication>
 #include <QProcess>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -57,7 +58,9 @@ bool X11SystemServices::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-X11SystemServices::~X11SystemServices() { releaseKeyLock(); }
+X11SystemServices::~X11SystemServices() {
+    releaseKeyLock();
+}
 
 void X11SystemServices::engageKeyLock(QWidget* window) {
     // The grab belongs to a window of the X server, never to a widget inside one.
@@ -236,8 +239,8 @@ QString X11SystemServices::windowTitle(xcb_window_t window) {
 }
 
 bool X11SystemServices::exists(xcb_window_t window) {
-    Freed<xcb_get_window_attributes_reply_t> reply{xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, window), nullptr)};
+    Freed<xcb_get_window_attributes_reply_t> reply{
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr)};
     return bool(reply);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // The X11 desktop: an active keyboard grab keeps the window manager's shortcuts (Alt+Tab, Alt+F4,
 // Super) from the desktop, tools run as processes whose id is the task id, and a close request goes

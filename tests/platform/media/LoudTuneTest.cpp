@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // A tune file may hold anything. However dense or garbled, a tune never sounds louder than the
 // loudest a spoken letter can be (a full-scale recording at the classroom's sound volume).
 #include "MediaFixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // When a tune's last note ends, read from the file itself: tempo changes, running status, several
 // tracks, a RIFF wrapper, and bytes that are no tune.
 #include "MediaFixtures.h"
@@ -34,7 +35,9 @@ struct LengthCase {
     double seconds;
 };
 
-void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MidiLength : public testing::TestWithParam<LengthCase> {};
 
@@ -57,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
                    1.0},
         // Running status, and a note-on of velocity 0 as the note-off; a controller after the last note.
         LengthCase{"RunningStatus",
-                   header(1, 96) + track(bytes({0x00, 0x90, 60, 100, 0x30, 62, 100, 0x30, 60, 0, 0x30, 62, 0, 0x60,
-                                                0xB0, 7, 100}) +
-                                         endOfTrack),
+                   header(1, 96) +
+                       track(bytes({0x00, 0x90, 60, 100, 0x30, 62, 100, 0x30, 60, 0, 0x30, 62, 0, 0x60, 0xB0, 7, 100}) +
+                             endOfTrack),
                    0.75},
         // A tempo track and a note track; the tempo halves after the first beat.
         LengthCase{"TempoTrackAndTwoBeats",

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // A tune lets its synthesiser (a whole soundfont in memory) go once it stops or ends, and still plays
 // again whenever the child asks, even if its file has gone meanwhile.
 #include "MediaFixtures.h"

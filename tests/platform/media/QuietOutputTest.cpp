@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include "MediaFixtures.h"
 
 #include "platform/media/AudioSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The start directory's sounds as the child hears them: played through the real mixer one by one on
 // SDL's disk driver, so the chunk volume and the synthesizer's gain count as much as the files do.
 #include "MediaFixtures.h"
@@ -61,7 +62,8 @@ TEST_F(StartLevelsTest, SpeechEffectsAndTunesAreAboutEquallyLoud) {
     for (const char* file : {"dip.WAV", "ding.WAV", "music1.mid", "music2.mid", "music3.mid"})
         others[file] = levelOf(file, QString(file).endsWith(".mid") ? 4000 : 1200);
     for (const auto& [file, level] : others) {
-        const std::string note = file + " at " + std::to_string(level) + " dBFS, the speech at " + std::to_string(speech);
+        const std::string note =
+            file + " at " + std::to_string(level) + " dBFS, the speech at " + std::to_string(speech);
         if (QString::fromStdString(file).endsWith(".mid")) {
             // A tune is background music: held under the speech, but still clearly heard.
             EXPECT_LE(level, speech + 1.0) << note;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>

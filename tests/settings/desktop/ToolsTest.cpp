@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LicenseRef-proprietary
 // The parent's tools on a real X server with a real window manager: the volume button starts the
 // desktop's mixer (or says it is missing), a second click replaces the first mixer, the mouse gate
 // starts the mouse settings only for the right password, and the goodbye closes what was opened.
