@@ -175,7 +175,8 @@ TEST_P(HiddenBoardTest, ClientAreaTakesTheBoardsSizeWhileHidden) {
     if (GetParam())
         menu.emplace(&hidden, "File");
     const auto expectFits = [&](int widthTwips, int heightTwips) {
-        const QRect client = hidden.client()->geometry();
+        // The client area sits inside the board's page, below the menu bar: compare in the board's terms.
+        const QRect client(hidden.client()->mapTo(&hidden, QPoint(0, 0)), hidden.client()->size());
         EXPECT_EQ(client.width(), hidden.geometry().width());
         EXPECT_EQ(client.bottom(), hidden.rect().bottom()) << "the client area reaches the board's foot";
         const int menuHeight = GetParam() ? hidden.menuBar()->geometry().bottom() + 1 : 0;
