@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 namespace platform {
@@ -35,15 +36,16 @@ Stage* Stage::instance() {
 
 // No frame: a window manager that declines full screen still shows no buttons a child could press.
 Stage::Stage() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_NoSystemBackground, false);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
     setWindowTitle(QApplication::applicationName());
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, [this] { followPrimaryScreen(); });
     followPrimaryScreen();
+}
+
+// Black where no board is, drawn rather than set as the window's palette: the pages would inherit a
+// black window colour, and the menu bars drawn with it turn black with their captions unreadable.
+void Stage::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Qt::black);
 }
 
 Form* Stage::front() const {

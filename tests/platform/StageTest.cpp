@@ -6,6 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/Menu.h"
 #include "platform/Screen.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -128,6 +130,15 @@ TEST_F(StageTest, ShowsWhatChangedWhileHidden) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after, drawnByWidgets(board));
     EXPECT_EQ(after.pixelColor(2, 2), QColor(255, 255, 0));
+}
+
+// Where no board is the window is black; that black must not reach the boards, or a menu bar drawn in
+// it is black and its captions unreadable.
+TEST_F(StageTest, AMenuBarIsDrawnInTheDesktopsColoursNotInTheWindowsBlack) {
+    Menu file{&board, "File"};
+    settle();
+    const QImage bar = board.menuBar()->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.width() - 4, bar.height() / 2), QApplication::palette().color(QPalette::Window));
 }
 
 TEST(StageLifetime, WindowGoesWithTheLastBoard) {
