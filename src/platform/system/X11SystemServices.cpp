@@ -2,6 +2,7 @@
 #include "platform/system/X11SystemServices.h"
 
 #include "platform/system/DesktopTools.h"
+#include "platform/system/KWinRules.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -66,6 +67,9 @@ void X11SystemServices::engageKeyLock(QWidget* window) {
     // The grab belongs to a window of the X server, never to a widget inside one.
     lockWindow_ = window ? window->window() : nullptr;
     engaged_ = true;
+    // KWin alone reads a shortcut (Super by itself) past the grab; its own rule keeps that one away.
+    if (windowManagerName() == QLatin1String("KWin"))
+        kwin::keepClassroomRule(QApplication::applicationName());
     grab();
     regrab_.start();
 }
@@ -180,6 +184,11 @@ bool X11SystemServices::focusIsElsewhere(xcb_window_t front) {
         w = tree->parent;
     }
     return true;
+}
+
+QString X11SystemServices::windowManagerName() {
+    const std::vector<xcb_window_t> check = windowList(root_, atom("_NET_SUPPORTING_WM_CHECK"));
+    return check.empty() ? QString() : windowTitle(check.front());
 }
 
 xcb_atom_t X11SystemServices::atom(const char* name) {

@@ -43,6 +43,7 @@ private:
     bool focusIsElsewhere(xcb_window_t front);
     bool anotherProgramHasFocus();
     QWidget* grabWindow() const;
+    QString windowManagerName();
     xcb_atom_t atom(const char* name);
     std::vector<xcb_window_t> clientWindows();
     std::vector<xcb_window_t> windowList(xcb_window_t window, xcb_atom_t property);
