@@ -9,7 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox
   dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick
   cups printer-driver-cups-pdf poppler-utils
-  qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols
+  qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols plasma-wayland-protocols
   lintian desktop-file-utils appstream man-db
   # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
   # cage for the child login session

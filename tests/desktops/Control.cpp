@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 // The control run's program: an ordinary window of the same toolkit as the classroom, holding no keys,
-// so whatever the desktop does with a key while it is in front, it does here.
+// so whatever the desktop does with a key while it is in front, it does here. Its title is "control",
+// or the first argument: on Wayland it also stands in for another program's window.
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -9,8 +10,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel window("control");
-    window.setWindowTitle("control");
+    const QString title = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("control");
+    QLabel window(title);
+    window.setWindowTitle(title);
     window.resize(640, 400);
     window.show();
     // Said once the desktop has put the window on the screen, so the runner knows when to start.

@@ -7,6 +7,9 @@ marker() { echo "$1" | tr 'A-Z+,' 'a-z-_'; }
 # d_offset says where the window's top-left corner is when the program cannot know (a Wayland client).
 d_allow() { :; }
 d_offset() { echo 0 0; }
+# d_stranger NAME: another program's window, focused before the program under test starts, where
+# Alt+Tab would go; its id (as d_focus names windows) in stranger_window.
+d_stranger() { x_stranger "$1"; }
 # The classroom's controls, as a screen reader finds them.
 child() { "$here/child.py" "$@"; }
 
@@ -65,9 +68,10 @@ check_covers() {
         g=$(x_geometry "$app_window")
         report="X11 window $g"
         [ "$g" = "0 0 1280 800" ] || ok=0
-    elif declare -F sway_window >/dev/null; then
-        g=$(sway_window "$app")
-        report="sway window $g"
+    elif declare -F d_window >/dev/null; then
+        # "X Y W H FULLSCREEN" as the desktop lays the window out
+        g=$(d_window "$app")
+        report="$desktop's window $g"
         [ "${g% *}" = "0 0 1280 800" ] || ok=0
     fi
     if [ $ok = 1 ]; then
@@ -126,7 +130,7 @@ check_goodbye() {
         return
     fi
     app="" app_window=""
-    x_stranger second-window
+    d_stranger second-window
     sleep 1
     for k in super alt+Tab; do
         [ -z "${control_saw[$k]:-}" ] && { again="$again $k:UNTESTED"; continue; }

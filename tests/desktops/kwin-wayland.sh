@@ -1,21 +1,93 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
-# KWin on Wayland, headless (--virtual), the program as a Wayland client. Keys could go in only through
-# a virtual-input protocol; the probe says whether this KWin offers one that wtype speaks.
+# KWin on Wayland, headless (--virtual), the program as a Wayland client: Plasma's own Wayland session.
+# Keys and the pointer go in through KWin's fake-input protocol (fake_input.cpp), which KWin offers to
+# any client only when started with KWIN_WAYLAND_NO_PERMISSION_CHECKS, as here. What KWin acted on shows
+# as in kwin-x11.sh: a KWin script prints a line when one of the escape keys it registered or the
+# top-left screen edge fires, Meta alone goes to the stand-in for Plasma's shell, and the same script
+# reports which window is active and where each window is, which a Wayland client cannot ask itself.
 d_qpa=wayland
-d_untested() { case $1 in super+Escape,super) echo "GNOME's key only";; esac; }
+d_untested() {
+    case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";; esac
+}
 d_start() {
-    local dir=$1
+    local dir=$1 js=$1/watch.js key
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME
+    export WAYLAND_DISPLAY=wayland-pipkin-$$
     # Debian gives kwin_wayland a file capability, which a container may not grant: a plain copy runs.
     cp /usr/bin/kwin_wayland "$dir/kwin_wayland"
-    "$dir/kwin_wayland" --virtual --width 1280 --height 800 --socket wayland-pipkin --no-lockscreen >"$dir/wm.log" 2>&1 &
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual \
+        --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" --no-lockscreen >"$dir/wm.log" 2>&1 &
     pids+=($!)
-    export WAYLAND_DISPLAY=wayland-pipkin
-    wait_for 20 test -S "$XDG_RUNTIME_DIR/wayland-pipkin"
+    wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || return 1
+    wait_for 20 gdbus introspect --session --dest org.kde.KWin --object-path /Scripting || return 1
+    {
+        for key in Meta+D:super-d Alt+Shift+Tab:alt-shift-tab Alt+F2:alt-f2 Alt+Space:alt-space Ctrl+Alt+T:ctrl-alt-t \
+            Ctrl+Esc:ctrl-escape Ctrl+Alt+Backspace:ctrl-alt-backspace; do
+            echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
+        done
+        echo "registerScreenEdge(KWin.ElectricTopLeft, function() { print('WATCH corner'); });"
+        cat <<'JS'
+function place(c) {
+    var g = c.frameGeometry;
+    print('WINDOW ' + c.pid + ' ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + (c.fullScreen ? 1 : 0));
 }
-# Prints why keys cannot be sent here, or nothing when they can.
-d_probe() {
-    local said
-    said=$(wtype -k Shift_L 2>&1) && return 0
-    echo "no key injection into KWin on Wayland: wtype says \"$said\""
+function follow(c) {
+    c.frameGeometryChanged.connect(function() { place(c); });
+    c.fullScreenChanged.connect(function() { place(c); });
+    place(c);
 }
+workspace.clientList().forEach(follow);
+workspace.clientAdded.connect(follow);
+workspace.clientActivated.connect(function(c) { print('ACTIVE ' + (c ? c.caption : '')); });
+print('WATCH loaded');
+JS
+    } >"$js"
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$js" watch >/dev/null || return 1
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
+    wait_for 10 grep -q 'WATCH loaded' "$dir/wm.log" || return 1
+    "$here/kwin_plasmashell.py" "$MARKERS" >"$dir/plasmashell.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 grep -q ready "$dir/plasmashell.log"
+}
+# Another program's window: on Wayland the control program under another title. d_focus names
+# windows by their titles.
+d_stranger() {
+    stranger_window=""
+    QT_QPA_PLATFORM=wayland "$control" "$1" >"$dir_now/$1.log" 2>&1 &
+    pids+=($!)
+    wait_for 20 grep -q shown "$dir_now/$1.log" || return 1
+    stranger_window=$1
+}
+d_key() {
+    local k
+    for k in ${1//,/ }; do
+        case $k in
+            corner) "$fake_input" corner;;
+            *) "$fake_input" "key:$k";;
+        esac
+        sleep 0.3
+    done
+}
+d_point() { "$fake_input" "moveto:$1,$2"; }
+d_click() { if [ "${1:-}" = double ]; then "$fake_input" dblclick; else "$fake_input" click; fi; }
+d_type() { "$fake_input" "type:$1"; }
+d_shot() { "$here/kwin_shot.py" "$1"; }
+# KWin prints a script's lines after "js: ".
+d_focus() { grep -o 'js: ACTIVE .*' "$dir_now/wm.log" | tail -n1 | cut -d' ' -f3-; }
+d_before() { grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log" >"$dir_now/kwin.before"; }
+# Meta+D is KWin's own "Show Desktop", which KWin reports on the bus.
+showing_desktop() {
+    [[ $(gdbus call --session --dest org.kde.KWin --object-path /KWin --method org.freedesktop.DBus.Properties.Get \
+        org.kde.KWin showingDesktop 2>/dev/null) == *true* ]]
+}
+d_seen() {
+    [ "$(grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log")" -gt "$(cat "$dir_now/kwin.before")" ] && echo "kwin-script"
+    showing_desktop && echo "desktop-shown"
+}
+d_undo() {
+    showing_desktop && gdbus call --session --dest org.kde.KWin --object-path /KWin --method org.kde.KWin.showDesktop false >/dev/null
+    return 0
+}
+# Where KWin last placed PID's window (the classroom has one): "X Y W H FULLSCREEN".
+d_window() { grep -o "js: WINDOW $1 .*" "$dir_now/wm.log" | tail -n1 | cut -d' ' -f4-; }

@@ -6,13 +6,14 @@
 # UNTESTED here, never HELD. On the classroom run it also checks that the window covers the screen,
 # that "Letter" then typing "ab" puts "ab" in the letter, and that after "Good Bye" the desktop acts
 # on Super and Alt+Tab again. Exits non-zero on an escaped key or a failed check.
-# Usage: run.sh DESKTOP PROGRAM START_DIR CONTROL_PROGRAM
+# Usage: run.sh DESKTOP PROGRAM START_DIR CONTROL_PROGRAM FAKE_INPUT
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 desktop=$1
 program=$(readlink -f "$2")
 start_dir=$(readlink -f "$3")
 control=$(readlink -f "$4")
+fake_input=$(readlink -f "$5")
 source "$here/common.sh"
 source "$here/checks.sh"
 source "$here/$desktop.sh"
@@ -33,7 +34,7 @@ control_run() {
         unreachable=$(d_probe)
         [ -n "$unreachable" ] && return 0
     fi
-    x_stranger other-window; stranger=$stranger_window
+    d_stranger other-window; stranger=$stranger_window
     local k
     start_control || return 1
     for k in $keys; do
@@ -62,7 +63,7 @@ classroom_run() {
     world "$dir_now"
     start_a11y "$dir_now" || { problems+=("no accessibility bus"); return 1; }
     d_start "$dir_now" || { problems+=("the desktop did not start (see $dir_now)"); return 1; }
-    x_stranger other-window; stranger=$stranger_window
+    d_stranger other-window; stranger=$stranger_window
     sleep 1
     d_shot "$dir_now/bare.png"
     mkdir "$dir_now/start"

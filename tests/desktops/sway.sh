@@ -54,7 +54,7 @@ d_seen() { :; }
 d_undo() { :; }
 # The program's window as sway lays it out, "X Y W H FULLSCREEN": the focused one of PID's windows, or
 # its largest (the title screen stays open behind the boards).
-sway_window() {
+d_window() {
     swaymsg -t get_tree | python3 -c 'import json,sys
 pid, found = int(sys.argv[1]), []
 def walk(n):
@@ -69,4 +69,4 @@ if found:
     print(*min(found)[2])' "$1"
 }
 # A Wayland client does not know where its window is; sway does.
-d_offset() { local g; g=($(sway_window "$app")); echo "${g[0]:-0} ${g[1]:-0}"; }
+d_offset() { local g; g=($(d_window "$app")); echo "${g[0]:-0} ${g[1]:-0}"; }

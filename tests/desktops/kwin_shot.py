@@ -1,0 +1,36 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: LicenseRef-proprietary
+"""A screenshot of a running KWin on Wayland through org.kde.KWin.ScreenShot2 (KWin serves it to any
+caller when started with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS): KWin writes the raw image into a pipe
+and says its size and layout in the reply. Usage: kwin_shot.py OUT.png"""
+import os
+import subprocess
+import sys
+import threading
+
+import dbus
+
+bus = dbus.SessionBus()
+shot = dbus.Interface(bus.get_object("org.kde.KWin", "/org/kde/KWin/ScreenShot2"), "org.kde.KWin.ScreenShot2")
+readable, writable = os.pipe()
+pixels = bytearray()
+
+
+def read_all():
+    with os.fdopen(readable, "rb") as pipe:
+        for chunk in iter(lambda: pipe.read(1 << 16), b""):
+            pixels.extend(chunk)
+
+
+reader = threading.Thread(target=read_all)
+reader.start()
+try:
+    meta = shot.CaptureActiveScreen(dbus.Dictionary({}, signature="sv"), dbus.types.UnixFd(writable))
+finally:
+    os.close(writable)
+reader.join(10)
+width, height, stride = int(meta["width"]), int(meta["height"]), int(meta["stride"])
+# QImage's 32-bit formats lie in memory as blue, green, red, alpha on this machine.
+rows = b"".join(bytes(pixels[y * stride:y * stride + width * 4]) for y in range(height))
+subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "bgra:-", "-alpha", "off", sys.argv[1]],
+               input=rows, check=True)
