@@ -58,8 +58,8 @@ QString resolveExistingPath(const QString& path) {
 QString resolvePathForWriting(const QString& path) {
     if (path.trimmed().isEmpty())
         return {};
-    const QString absolute = normalised(path);
-    const QString existing = resolveAbsolute(absolute);
+    QString absolute = normalised(path);
+    QString existing = resolveAbsolute(absolute);
     if (!existing.isEmpty())
         return existing;
     const QFileInfo info(absolute);
