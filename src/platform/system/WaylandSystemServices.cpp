@@ -2,6 +2,7 @@
 #include "platform/system/WaylandSystemServices.h"
 
 #include "platform/system/DesktopTools.h"
+#include "platform/system/ShortcutsQuestion.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -25,6 +26,10 @@ QString commandForTitle(const QString& title) {
 bool isShownTopLevel(const QWindow* window) {
     return window && window->isTopLevel() && window->isVisible() && window->isExposed() && window->handle();
 }
+
+bool isPopup(const QWindow* window) {
+    return (window->flags() & Qt::Popup) == Qt::Popup;
+}
 } // namespace
 
 WaylandSystemServices::WaylandSystemServices(wl_display* display) : inhibitors_(display) {
@@ -45,13 +50,22 @@ WaylandSystemServices::~WaylandSystemServices() {
 void WaylandSystemServices::engageKeyLock(QWidget*) {
     engaged_ = true;
     if (!inhibitors_.available()) {
-        if (!toldNoLock_)
+        if (!toldOfLimits_)
             std::fputs("Pipkin's Classroom: this desktop does not let the classroom hold its shortcut keys; "
                        "the child can use them to leave the classroom.\n",
                        stderr);
-        toldNoLock_ = true;
+        toldOfLimits_ = true;
         return;
     }
+    // Where the desktop would put its question for every menu (closing the menu), menus do not ask:
+    // the parent can use them, though the keys are not held while one is open.
+    popupsAsk_ = !desktopAsksForEverySurface();
+    if (!popupsAsk_ && !toldOfLimits_)
+        std::fputs("Pipkin's Classroom: GNOME does not know this classroom by its desktop entry, or keeps no "
+                   "permissions, so the keys are not held while a menu is open; the installed classroom has them "
+                   "held.\n",
+                   stderr);
+    toldOfLimits_ = true;
     holdShownWindows();
     dispatch_.start();
 }
@@ -73,8 +87,12 @@ void WaylandSystemServices::holdShownWindows() {
     // Every window that shows, whichever the lock was engaged for: the key lock keeps working however
     // many windows the classroom shows.
     for (QWindow* window : QGuiApplication::topLevelWindows())
-        if (isShownTopLevel(window))
+        if (mayHold(window))
             inhibitors_.hold(window, surfaceOf(window));
+}
+
+bool WaylandSystemServices::mayHold(const QWindow* window) const {
+    return isShownTopLevel(window) && (popupsAsk_ || !isPopup(window));
 }
 
 bool WaylandSystemServices::eventFilter(QObject* watched, QEvent* event) {
@@ -87,7 +105,7 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     switch (event->type()) {
     case QEvent::Expose:
         // A window has its surface once it is exposed; Qt may give it a new one after hiding it.
-        if (isShownTopLevel(window))
+        if (mayHold(window))
             inhibitors_.hold(window, surfaceOf(window));
         else
             inhibitors_.drop(window);

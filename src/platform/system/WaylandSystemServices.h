@@ -43,12 +43,14 @@ protected:
 
 private:
     void holdShownWindows();
+    bool mayHold(const QWindow* window) const;
     void follow(QWindow* window, QEvent* event);
     static wl_surface* surfaceOf(QWindow* window);
 
     WaylandInhibitors inhibitors_;
     bool engaged_ = false;
-    bool toldNoLock_ = false;
+    bool toldOfLimits_ = false;
+    bool popupsAsk_ = true;
     QTimer dispatch_;
     long activated_ = 0;
 };
