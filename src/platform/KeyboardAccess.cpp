@@ -85,7 +85,11 @@ bool KeyboardAccess::keyPress(QWidget* receiver, QKeyEvent* key) {
     if (key->key() == Qt::Key_Alt) {
         // Qt reports the Alt key's own press with or without its modifier: only other modifiers count.
         altAlone_ = altAlone_ || (key->modifiers() & ~Qt::AltModifier) == Qt::NoModifier;
-        return false;
+        // An open menu would close at the press, before the rest of Alt+Tab or Alt+F4 comes. On
+        // Wayland the menu is a surface of its own, and KWin, left for that moment with no surface
+        // that holds the keys, switches windows at the Tab. The menu stays; Alt alone still closes it
+        // when it is let go.
+        return QApplication::activePopupWidget() != nullptr;
     }
     if (!key->isAutoRepeat())
         altAlone_ = false;

@@ -121,6 +121,24 @@ TEST_F(KeyboardTest, AltPressedAndReleasedAloneOpensTheMenusButNotAsPartOfAnothe
     EXPECT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000)) << openMenu().toStdString();
 }
 
+// The Alt of Alt+Tab closed an open menu before the Tab came; on Wayland that left the desktop a
+// moment with no window holding the keys, and the Tab switched to another program.
+TEST_F(KeyboardTest, AnOpenMenuStaysThroughTheAltOfAnotherKeyAndClosesAtALoneAlt) {
+    drive::pressKey(board(), Qt::Key_F10);
+    ASSERT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000));
+    QWidget* menu = QApplication::activePopupWidget();
+    sendKey(menu, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    sendKey(menu, QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier);
+    sendKey(menu, QEvent::KeyRelease, Qt::Key_Tab, Qt::AltModifier);
+    sendKey(menu, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    processEventsFor(100);
+    EXPECT_EQ(openMenu(), "Reorder");
+
+    sendKey(menu, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    sendKey(menu, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(waitFor([] { return openMenu().isEmpty(); }, 2000)) << openMenu().toStdString();
+}
+
 // The Letter Board's text box kept Tab as a character; now it leaves the box as on every board.
 TEST_F(KeyboardTest, TabLeavesTheLetterBoardsTextBox) {
     ReadMe& letter = room().readMe();
