@@ -13,7 +13,7 @@ packages=(
   lintian desktop-file-utils appstream man-db
   # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
   # cage for the child login session
-  sway xwayland wtype grim gnome-shell gnome-screenshot python3-dbus kwin-x11 kwin-wayland icewm cage
+  sway xwayland wtype grim gnome-shell gnome-screenshot xdg-desktop-portal python3-dbus kwin-x11 kwin-wayland icewm cage
   x11-xserver-utils
   # the second compiler, the static analysis and the formatter CI runs
   clang clang-tidy clang-format

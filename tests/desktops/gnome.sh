@@ -10,6 +10,13 @@ overview() {
 }
 d_start() {
     local dir=$1
+    # A GNOME session as a family's: the classroom's desktop entry as the package installs it, by
+    # which GNOME knows the program and remembers the parent's "Allow" in its permission store
+    # (xdg-desktop-portal's), so the classroom's menus are let hold the keys too without asking again.
+    export XDG_CURRENT_DESKTOP=GNOME
+    mkdir -p "$HOME/.local/share/applications"
+    sed "s|^Exec=.*|Exec=$program|" "$here/../../packaging/org.pipkinsclassroom.classroom.desktop" \
+        >"$HOME/.local/share/applications/org.pipkinsclassroom.classroom.desktop"
     if [ "$gnome_session" = wayland ]; then
         export WAYLAND_DISPLAY=wayland-pipkin-$$
         gnome-shell --headless --wayland --virtual-monitor 1280x800 --wayland-display="$WAYLAND_DISPLAY" \
@@ -27,6 +34,13 @@ d_start() {
     fi
     wait_for 40 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method \
         org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive || return 1
+    if [ "$gnome_session" = wayland ]; then
+        # One keyboard and mouse for the whole run (see gnome_input.py).
+        export GNOME_INPUT=$dir/input.sock
+        "$here/gnome_input.py" serve "$GNOME_INPUT" >"$dir/input.log" 2>&1 &
+        pids+=($!)
+        wait_for 10 grep -q ready "$dir/input.log" || return 1
+    fi
     sleep 2
     # mutter keeps these for itself unless they are freed; then the shell hands them on as it would to
     # gnome-settings-daemon, and the stand-in sees them.

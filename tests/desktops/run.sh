@@ -18,7 +18,7 @@ source "$here/common.sh"
 source "$here/checks.sh"
 source "$here/$desktop.sh"
 keys="super super+d alt+Tab alt+shift+Tab alt+F4 alt+F2 alt+space ctrl+alt+t ctrl+Escape ctrl+alt+BackSpace"
-keys+=" corner panel super+Escape,super"
+keys+=" corner panel super+Escape,super menu,super menu,alt+Tab"
 work=$(mktemp -d "/tmp/desktops-$desktop.XXXXXX")
 chmod 755 "$work" # sway runs as nobody, in a folder under this one
 trap end_all EXIT
@@ -70,6 +70,7 @@ classroom_run() {
     cp -r "$start_dir"/. "$dir_now/start/"
     (cd "$dir_now/start" && exec env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=$d_qpa SDL_AUDIODRIVER=dummy "$program") >"$dir_now/program.log" 2>&1 &
     app=$!
+    classroom_app=$app
     pids+=("$app")
     if ! child "$app" showing "Pipkin's Classroom" 40; then
         problems+=("the ABCs board never showed: $(tail -3 "$dir_now/program.log")")
