@@ -3,6 +3,7 @@
 # Runs a command on a private X server with a real window manager (openbox) and a session bus of its
 # own, as on a family desktop. Every end-to-end script that needs a display runs through this one.
 # Usage: with_desktop.sh COMMAND [ARG...]
+# PIPKIN_SCREEN (WIDTHxHEIGHT, 1280x800 unless given) is the size of the screen.
 set -euo pipefail
 work=$(mktemp -d)
 cleanup() {
@@ -17,7 +18,7 @@ trap cleanup EXIT
 unset DISPLAY
 for n in $(shuf -i 100-899 -n 20); do
     [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${PIPKIN_SCREEN:-1280x800}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xserver=$!
     for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; break; fi
