@@ -37,9 +37,11 @@ template <typename Reply> struct Freed {
 X11SystemServices::X11SystemServices(xcb_connection_t* connection, xcb_window_t root)
     : connection_(connection), root_(root) {
     regrab_.setInterval(regrabMs);
+    // Four times a second, and cheaply: one question to the server while nothing changed.
     connect(&regrab_, &QTimer::timeout, this, [this] {
-        grab();
-        keepFocus();
+        const xcb_window_t focus = inputFocus();
+        grab(focus);
+        keepFocus(focus);
         ++lockChecks_;
     });
     // Moving between boards moves the keys: the grab follows at once, not at the next tick.
@@ -48,12 +50,21 @@ X11SystemServices::X11SystemServices(xcb_connection_t* connection, xcb_window_t 
 }
 
 bool X11SystemServices::eventFilter(QObject* watched, QEvent* event) {
+    // A menu takes the keyboard with a grab of its own and lets it go when it closes: ours is gone, and
+    // is taken again the moment the menu has gone (Qt lets its grab go before the hide event), not a
+    // tick later, when an Alt+Tab right after closing the menu would already have reached the desktop.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->windowFlags().testFlag(Qt::Popup)) {
+        grabbed_ = false;
+        if (event->type() == QEvent::Hide)
+            grab();
+    }
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (takesFocus(w)) {
             std::erase_if(shown_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
             shown_.emplace_back(w);
-            QTimer::singleShot(newWindowFocusMs, this, [this] { keepFocus(); });
+            QTimer::singleShot(newWindowFocusMs, this, [this] { keepFocus(inputFocus()); });
         }
     }
     return QObject::eventFilter(watched, event);
@@ -100,13 +111,17 @@ QWidget* X11SystemServices::grabWindow() const {
 }
 
 void X11SystemServices::grab() {
+    grab(inputFocus());
+}
+
+void X11SystemServices::grab(xcb_window_t focus) {
     // A popup menu holds its own grab while it is open; take the keyboard back once it closes.
     if (!engaged_ || QApplication::activePopupWidget())
         return;
     QWidget* window = grabWindow();
     // A tool the parent opened (the volume mixer, the mouse settings) has the focus: its keys are the
     // parent's and go to it, not to the board behind it. The grab comes back once the tool is left.
-    if (!window || anotherProgramHasFocus()) {
+    if (!window || anotherProgramHasFocus(focus)) {
         if (grabbed_) {
             xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
             xcb_flush(connection_);
@@ -114,11 +129,23 @@ void X11SystemServices::grab() {
         grabbed_ = false;
         return;
     }
+    // No other program can take an active grab from us; only our own menus, and the window it was on
+    // going away, end it.
+    const xcb_window_t target = xcb_window_t(window->winId());
+    if (grabbed_ && grabbedWindow_ == target)
+        return;
     // Owner events: keys for the classroom's own windows still reach them as usual.
-    const auto cookie = xcb_grab_keyboard(connection_, 1, xcb_window_t(window->winId()), XCB_CURRENT_TIME,
-                                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    const auto cookie =
+        xcb_grab_keyboard(connection_, 1, target, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
     Freed<xcb_grab_keyboard_reply_t> reply{xcb_grab_keyboard_reply(connection_, cookie, nullptr)};
     grabbed_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    grabbedWindow_ = target;
+}
+
+xcb_window_t X11SystemServices::inputFocus() {
+    Freed<xcb_get_input_focus_reply_t> focus{
+        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};
+    return focus ? focus->focus : xcb_window_t(XCB_NONE);
 }
 
 QWidget* X11SystemServices::frontWindow() {
@@ -128,13 +155,13 @@ QWidget* X11SystemServices::frontWindow() {
     return nullptr;
 }
 
-void X11SystemServices::keepFocus() {
+void X11SystemServices::keepFocus(xcb_window_t focus) {
     if (!engaged_ || QApplication::activePopupWidget())
         return;
     QWidget* front = frontWindow();
     // Asked of the X server, not of Qt: Qt can go on calling a board active while the focus sits
     // on a window behind it.
-    if (!front || !focusIsElsewhere(xcb_window_t(front->winId())))
+    if (!front || !focusIsElsewhere(xcb_window_t(front->winId()), focus))
         return;
     // Nobody has the keys, or a hidden board of ours still holds them: the child's next key press
     // would be lost, so the board in front takes them, as a window manager would have given them.
@@ -144,13 +171,11 @@ void X11SystemServices::keepFocus() {
     xcb_flush(connection_);
 }
 
-bool X11SystemServices::anotherProgramHasFocus() {
-    Freed<xcb_get_input_focus_reply_t> focus{
-        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};
-    if (!focus)
+bool X11SystemServices::anotherProgramHasFocus(xcb_window_t focus) {
+    if (focus == XCB_NONE || isOurOwnWindow(focus))
         return false;
     const std::vector<xcb_window_t> clients = clientWindows();
-    for (xcb_window_t w = focus->focus; w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != root_;) {
+    for (xcb_window_t w = focus; w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != root_;) {
         if (isOurs(w))
             return false;
         if (std::find(clients.begin(), clients.end(), w) != clients.end())
@@ -163,17 +188,13 @@ bool X11SystemServices::anotherProgramHasFocus() {
     return false;
 }
 
-bool X11SystemServices::focusIsElsewhere(xcb_window_t front) {
-    Freed<xcb_get_input_focus_reply_t> focus{
-        xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};
-    if (!focus)
-        return false;
-    if (focus->focus == front)
+bool X11SystemServices::focusIsElsewhere(xcb_window_t front, xcb_window_t focus) {
+    if (focus == front)
         return false;
     const std::vector<xcb_window_t> clients = clientWindows();
     // Walk up from the focused window: the front board (or a window inside it) has the keys; another
     // program's window has them because the parent chose it (a tool), and it keeps them.
-    for (xcb_window_t w = focus->focus; w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != root_;) {
+    for (xcb_window_t w = focus; w != XCB_NONE && w != XCB_INPUT_FOCUS_POINTER_ROOT && w != root_;) {
         if (w == front)
             return false;
         if (!isOurs(w) && std::find(clients.begin(), clients.end(), w) != clients.end())
@@ -191,10 +212,16 @@ QString X11SystemServices::windowManagerName() {
     return check.empty() ? QString() : windowTitle(check.front());
 }
 
+// An atom never changes while the server runs: each is asked for once, not at every look at the focus.
 xcb_atom_t X11SystemServices::atom(const char* name) {
+    if (const auto known = atoms_.find(name); known != atoms_.end())
+        return known->second;
     const auto cookie = xcb_intern_atom(connection_, 0, uint16_t(std::strlen(name)), name);
     Freed<xcb_intern_atom_reply_t> reply{xcb_intern_atom_reply(connection_, cookie, nullptr)};
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (!reply)
+        return XCB_ATOM_NONE;
+    atoms_.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 std::vector<xcb_window_t> X11SystemServices::windowList(xcb_window_t window, xcb_atom_t property) {
@@ -254,8 +281,12 @@ bool X11SystemServices::exists(xcb_window_t window) {
 }
 
 bool X11SystemServices::isOurs(xcb_window_t window) {
-    if (windowPid(window) == long(getpid()))
-        return true;
+    return isOurOwnWindow(window) || windowPid(window) == long(getpid());
+}
+
+// Asked of our own widgets only, without a round trip to the server: the lock looks at the focus
+// four times a second, and it is almost always on the classroom's window.
+bool X11SystemServices::isOurOwnWindow(xcb_window_t window) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->internalWinId() && xcb_window_t(w->internalWinId()) == window)
             return true;

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <map>
+#include <string>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -38,10 +40,12 @@ protected:
 
 private:
     void grab();
-    void keepFocus();
+    void grab(xcb_window_t focus);
+    xcb_window_t inputFocus();
+    void keepFocus(xcb_window_t focus);
     QWidget* frontWindow();
-    bool focusIsElsewhere(xcb_window_t front);
-    bool anotherProgramHasFocus();
+    bool focusIsElsewhere(xcb_window_t front, xcb_window_t focus);
+    bool anotherProgramHasFocus(xcb_window_t focus);
     QWidget* grabWindow() const;
     QString windowManagerName();
     xcb_atom_t atom(const char* name);
@@ -51,6 +55,7 @@ private:
     QString windowTitle(xcb_window_t window);
     bool exists(xcb_window_t window);
     bool isOurs(xcb_window_t window);
+    bool isOurOwnWindow(xcb_window_t window);
     bool activate(xcb_window_t window);
     bool supportsDelete(xcb_window_t window);
     void sync();
@@ -60,11 +65,13 @@ private:
     QPointer<QWidget> lockWindow_;
     bool engaged_ = false;
     bool grabbed_ = false;
+    xcb_window_t grabbedWindow_ = XCB_NONE;
     QTimer regrab_;
     int lockChecks_ = 0;
     // Our windows in the order they were shown; the last one still showing is in front.
     std::vector<QPointer<QWidget>> shown_;
     xcb_window_t activated_ = 0;
+    std::map<std::string, xcb_atom_t, std::less<>> atoms_;
 };
 
 } // namespace platform::sys

@@ -9,6 +9,7 @@
 #include "letter/ReadMe.h"
 #include "platform/system/X11SystemServices.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
@@ -101,6 +102,22 @@ TEST_F(DesktopFixture, KeyLockKeepsTaskSwitchingFromTheWindowManager) {
     room().system().releaseKeyLock();
     xdotool({"key", "alt+Tab"});
     EXPECT_TRUE(waitFor([&] { return activeWindow() != boardWindow(); }, 3000));
+}
+
+// A menu takes the keyboard with a grab of its own and lets it go when it closes: the lock must take it
+// back, or the child's next Alt+Tab reaches the window manager.
+TEST_F(DesktopFixture, KeyLockComesBackAfterAMenuCloses) {
+    ASSERT_FALSE(startStranger().isEmpty()) << "the other program never showed its window";
+    makeBoardActive();
+    for (int round = 0; round < 2; ++round) {
+        xdotool({"key", "F10"});
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() != nullptr; })) << "F10 opened no menu";
+        xdotool({"key", "Escape"});
+        ASSERT_TRUE(waitFor([] { return QApplication::activePopupWidget() == nullptr; })) << "the menu stayed open";
+        xdotool({"key", "alt+Tab"});
+        processEventsFor(400);
+        EXPECT_EQ(activeWindow(), boardWindow()) << "Alt+Tab reached the window manager after menu " << round;
+    }
 }
 
 // The focus can fall to nowhere (a window that had it went away); the child's keys must still reach
