@@ -7,6 +7,7 @@
 #include "shell/WholeClassroom.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
@@ -63,5 +64,6 @@ int main(int argc, char* argv[]) {
         QApplication::exit(0);
     });
     room.start();
+    QTimer::singleShot(0, &platform::giveWindowsTheirIcon);
     return QApplication::exec();
 }

@@ -28,8 +28,6 @@ void prepareApplication() {
     QApplication::setApplicationName(MessageBox::title);
     QApplication::setApplicationVersion("1.4");
     QApplication::setDesktopFileName("org.pipkinsclassroom.classroom");
-    // Desktops without the desktop entry (a bare X11 window manager) take the icon from the window.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pipkins-classroom.svg")));
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     // The style keeps a picture of every button it draws, per size and state, up to 10 MB by default;
@@ -44,6 +42,13 @@ void prepareApplication() {
     QAccessible::installFactory(accessibleControlFactory);
     // Installed before any board, so the boards' own key handling sees each key first.
     qApp->installEventFilter(new KeyboardAccess(qApp));
+}
+
+// Desktops without the desktop entry (a bare X11 window manager) take the icon from the window. On X11
+// the window carries it drawn at every size, which took a tenth of the start-up: it is given once the
+// classroom shows, and the windows that exist by then take it at once.
+void giveWindowsTheirIcon() {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pipkins-classroom.svg")));
 }
 
 } // namespace platform

@@ -5,5 +5,7 @@ namespace platform {
 
 // The boards name "MS Sans Serif" and "Arial"; on this desktop they resolve to metric look-alikes.
 void prepareApplication();
+// The classroom's icon on its windows; once the classroom shows (drawing it at every size is slow).
+void giveWindowsTheirIcon();
 
 } // namespace platform

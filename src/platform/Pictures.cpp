@@ -105,9 +105,18 @@ QPixmap builtinPicture(const QString& name, QSize size) {
     return picture;
 }
 
+// Every "Go To" control of every board shows the car pointer: drawn once for the screen's pointer size
+// and shared, not drawn again for each of the fifty controls while the classroom starts.
 QCursor builtinCursor(const QString& name, QPoint hotSpot) {
     const int size = pointerPixels();
-    return QCursor(builtinPicture(name, {size, size}), hotSpot.x() * size / 32, hotSpot.y() * size / 32);
+    // Never destroyed: a cursor's picture must not outlive the toolkit, which goes before statics do.
+    static auto* const drawn = new QHash<QString, QCursor>;
+    const QString key = QStringLiteral("%1@%2:%3,%4").arg(name).arg(size).arg(hotSpot.x()).arg(hotSpot.y());
+    if (const auto found = drawn->constFind(key); found != drawn->constEnd())
+        return *found;
+    const QCursor cursor(builtinPicture(name, {size, size}), hotSpot.x() * size / 32, hotSpot.y() * size / 32);
+    drawn->insert(key, cursor);
+    return cursor;
 }
 
 std::optional<QPixmap> loadPictureFitting(const QString& path, QSize wanted) {
