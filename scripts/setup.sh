@@ -1,23 +1,31 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: LicenseRef-proprietary
-# Installs the Debian packages the classroom needs to build, run and test; only what is missing.
+# Installs the Debian packages the classroom needs, only what is missing. Without an argument: what
+# building, running and every test need. With "run": what building and running the classroom need
+# (scripts/run.sh), which leaves out the desktops and tools the tests start.
 set -euo pipefail
+# To build the classroom, make its start folder (speech, sounds) and run it.
 packages=(
-  build-essential cmake ccache pkg-config libgtest-dev
+  build-essential cmake ccache pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont libsndfile1-dev libfontconfig-dev
-  flite sox fonts-liberation python3-pocketsphinx pocketsphinx-en-us
-  xvfb xauth xdotool x11-utils openbox
-  dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick
-  cups printer-driver-cups-pdf poppler-utils
-  qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols plasma-wayland-protocols
-  lintian desktop-file-utils appstream man-db
-  # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
-  # cage for the child login session
-  sway xwayland wtype grim gnome-shell gnome-screenshot xdg-desktop-portal python3-dbus kwin-x11 kwin-wayland icewm cage
-  x11-xserver-utils
-  # the second compiler, the static analysis and the formatter CI runs
-  clang clang-tidy clang-format
+  flite sox fonts-liberation
+  qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols
 )
+if [ "${1:-}" != run ]; then
+  packages+=(
+    libgtest-dev python3-pocketsphinx pocketsphinx-en-us
+    xvfb xauth xdotool x11-utils openbox
+    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick
+    cups printer-driver-cups-pdf poppler-utils
+    lintian desktop-file-utils appstream man-db
+    # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
+    # cage for the child login session; GNOME keeps a parent's answers in xdg-desktop-portal's store
+    sway xwayland wtype grim gnome-shell gnome-screenshot xdg-desktop-portal python3-dbus
+    kwin-x11 kwin-wayland plasma-wayland-protocols icewm cage x11-xserver-utils
+    # the second compiler, the static analysis and the formatter CI runs
+    clang clang-tidy clang-format
+  )
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
