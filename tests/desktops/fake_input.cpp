@@ -27,7 +27,8 @@ wl_display* display = nullptr;
 
 void announce(void*, wl_registry* registry, uint32_t name, const char* interface, uint32_t version) {
     if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4)
-        fake = static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
+        fake = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
 }
 void withdraw(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener registryListener{announce, withdraw};
@@ -43,12 +44,12 @@ void flush() {
 
 // Linux input event codes (linux/input-event-codes.h), as a keyboard sends them.
 std::map<std::string, uint32_t> keyCodes() {
-    std::map<std::string, uint32_t> codes{{"super", 125}, {"alt", 56},  {"ctrl", 29},       {"shift", 42},
-                                          {"tab", 15},    {"escape", 1}, {"backspace", 14}, {"return", 28},
-                                          {"space", 57}};
+    std::map<std::string, uint32_t> codes{{"super", 125}, {"alt", 56},       {"ctrl", 29},   {"shift", 42}, {"tab", 15},
+                                          {"escape", 1},  {"backspace", 14}, {"return", 28}, {"space", 57}};
     for (int i = 1; i <= 10; ++i)
         codes["f" + std::to_string(i)] = uint32_t(58 + i);
-    const std::pair<const char*, uint32_t> rows[] = {{"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890", 2}};
+    const std::pair<const char*, uint32_t> rows[] = {
+        {"qwertyuiop", 16}, {"asdfghjkl", 30}, {"zxcvbnm", 44}, {"1234567890", 2}};
     for (const auto& [row, first] : rows)
         for (size_t i = 0; row[i]; ++i)
             codes[std::string(1, row[i])] = first + uint32_t(i);

@@ -2,8 +2,8 @@
 // The classroom's KWin rule ("Ignore global shortcuts" for its own windows) goes into the user's KWin
 // rules beside the parent's own rules, which stay exactly as they were, and is named in the list KWin
 // reads; a file that has it already is left alone.
-#include "platform/media/SafeFiles.h"
 #include "platform/system/KWinRules.h"
+#include "platform/media/SafeFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,20 +54,20 @@ TEST_P(KWinRulesTest, AddsTheRuleAndKeepsEveryOtherLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, KWinRulesTest,
-    ::testing::Values(
-        RulesCase{"none_yet", "", "[General]\ncount=1\nrules=pipkins-classroom\n\n" + ourRule},
-        RulesCase{"the_parents_rule_in_the_list", "[General]\ncount=1\nrules=3f2a\n\n" + parentsRule,
-                  "[General]\ncount=2\nrules=3f2a,pipkins-classroom\n\n" + parentsRule + "\n" + ourRule},
-        // Before KWin kept a list, its rules were the groups 1 to count.
-        RulesCase{"numbered_groups_of_an_older_kwin", "[1]\nwmclass=xterm\n\n[General]\ncount=1\n",
-                  "[1]\nwmclass=xterm\n\n[General]\ncount=2\nrules=1,pipkins-classroom\n\n" + ourRule},
-        // Our group changed by hand (switched off, another class) is ours again; a comma escaped inside a
-        // name is one name.
-        RulesCase{"our_rule_changed",
-                  "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n[pipkins-classroom]\nEnabled=false\n"
-                  "wmclass=xterm\n\n" +
-                      parentsRule,
-                  "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n" + ourRule + "\n" + parentsRule}),
+    ::testing::Values(RulesCase{"none_yet", "", "[General]\ncount=1\nrules=pipkins-classroom\n\n" + ourRule},
+                      RulesCase{"the_parents_rule_in_the_list", "[General]\ncount=1\nrules=3f2a\n\n" + parentsRule,
+                                "[General]\ncount=2\nrules=3f2a,pipkins-classroom\n\n" + parentsRule + "\n" + ourRule},
+                      // Before KWin kept a list, its rules were the groups 1 to count.
+                      RulesCase{"numbered_groups_of_an_older_kwin", "[1]\nwmclass=xterm\n\n[General]\ncount=1\n",
+                                "[1]\nwmclass=xterm\n\n[General]\ncount=2\nrules=1,pipkins-classroom\n\n" + ourRule},
+                      // Our group changed by hand (switched off, another class) is ours again; a comma escaped inside a
+                      // name is one name.
+                      RulesCase{
+                          "our_rule_changed",
+                          "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n[pipkins-classroom]\nEnabled=false\n"
+                          "wmclass=xterm\n\n" +
+                              parentsRule,
+                          "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n" + ourRule + "\n" + parentsRule}),
     [](const auto& rules) { return std::string(rules.param.name); });
 
 class KWinRulesFileTest : public ::testing::Test {

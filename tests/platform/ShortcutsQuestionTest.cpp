@@ -41,11 +41,10 @@ TEST_P(ShortcutsQuestionTest, AsksForEverySurfaceOnlyOnAGnomeThatDoesNotKnowTheC
     EXPECT_EQ(platform::sys::desktopAsksForEverySurface(), d.asks);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktops, ShortcutsQuestionTest,
-    ::testing::Values(Desktop{"plasma", "KDE", false}, Desktop{"sway", "sway", false},
-                      Desktop{"gnome_run_from_the_source_tree", "GNOME", true},
-                      Desktop{"ubuntus_gnome_run_from_the_source_tree", "ubuntu:GNOME", true}),
-    [](const auto& desktop) { return std::string(desktop.param.name); });
+INSTANTIATE_TEST_SUITE_P(Desktops, ShortcutsQuestionTest,
+                         ::testing::Values(Desktop{"plasma", "KDE", false}, Desktop{"sway", "sway", false},
+                                           Desktop{"gnome_run_from_the_source_tree", "GNOME", true},
+                                           Desktop{"ubuntus_gnome_run_from_the_source_tree", "ubuntu:GNOME", true}),
+                         [](const auto& desktop) { return std::string(desktop.param.name); });
 
 } // namespace
