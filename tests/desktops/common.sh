@@ -52,11 +52,13 @@ start_a11y() {
     wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
 }
 
+# -noreset: an X server resets (forgetting every atom and property) whenever its last client leaves,
+# which between two steps of a test is any moment.
 start_xvfb() { # DIR: a private X server of 1280 x 800 on a display no other test is using
     local n xvfb
     for n in $(shuf -i 100-899 -n 20); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
         xvfb=$!
         # Another test may take the same number at the same moment: then this server ends.
         if wait_for 10 sh -c "kill -0 $xvfb && DISPLAY=:$n xdpyinfo" && sleep 0.3 && kill -0 "$xvfb" 2>/dev/null; then
@@ -67,6 +69,13 @@ start_xvfb() { # DIR: a private X server of 1280 x 800 on a display no other tes
         kill "$xvfb" 2>/dev/null
     done
     return 1
+}
+
+# wlroots' X11 backend (sway, cage) looks its atoms up without creating them and gives up when one is
+# missing, as on a fresh X server with no window manager: they are made first.
+x_atoms_for_wlroots() {
+    xprop -root -f _PIPKIN_WLROOTS_ATOMS 32a -set _PIPKIN_WLROOTS_ATOMS \
+        WM_PROTOCOLS,WM_DELETE_WINDOW,_NET_WM_NAME,UTF8_STRING,_VARIABLE_REFRESH
 }
 
 x_active() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' | head -n1; }

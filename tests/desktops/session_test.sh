@@ -32,6 +32,7 @@ export HOME=$dir_now/home XDG_RUNTIME_DIR=$dir_now/rt
 unset WAYLAND_DISPLAY DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 chown -R 65534:65534 "$dir_now"
 start_xvfb "$dir_now" || fail "no X server"
+x_atoms_for_wlroots
 as_child() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" DISPLAY="$DISPLAY" PATH="$PATH" "$@"; }
 DBUS_SESSION_BUS_ADDRESS=$(as_child dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$dir_now/bus.pid")

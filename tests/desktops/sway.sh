@@ -12,6 +12,7 @@ d_untested() {
 d_start() {
     local dir=$1 conf=$1/sway.conf key
     start_xvfb "$dir" || return 1
+    x_atoms_for_wlroots
     host_display=$DISPLAY
     {
         echo "xwayland enable"
