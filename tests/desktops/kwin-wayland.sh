@@ -2,15 +2,14 @@
 # KWin on Wayland, headless (--virtual), the program as a Wayland client: Plasma's own Wayland session.
 # Keys and the pointer go in through KWin's fake-input protocol (fake_input.cpp), which KWin offers to
 # any client only when started with KWIN_WAYLAND_NO_PERMISSION_CHECKS, as here. What KWin acted on shows
-# as in kwin-x11.sh: a KWin script prints a line when one of the escape keys it registered or the
-# top-left screen edge fires, Meta alone goes to the stand-in for Plasma's shell, and the same script
-# reports which window is active and where each window is, which a Wayland client cannot ask itself.
+# as kwin.sh says.
 d_qpa=wayland
+source "$here/kwin.sh"
 d_untested() {
     case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";; esac
 }
 d_start() {
-    local dir=$1 js=$1/watch.js key
+    local dir=$1
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME
     export WAYLAND_DISPLAY=wayland-pipkin-$$
     # Debian gives kwin_wayland a file capability, which a container may not grant: a plain copy runs.
@@ -19,14 +18,8 @@ d_start() {
         --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" --no-lockscreen >"$dir/wm.log" 2>&1 &
     pids+=($!)
     wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || return 1
-    wait_for 20 gdbus introspect --session --dest org.kde.KWin --object-path /Scripting || return 1
-    {
-        for key in Meta+D:super-d Alt+Shift+Tab:alt-shift-tab Alt+F2:alt-f2 Alt+Space:alt-space Ctrl+Alt+T:ctrl-alt-t \
-            Ctrl+Esc:ctrl-escape Ctrl+Alt+Backspace:ctrl-alt-backspace; do
-            echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
-        done
-        echo "registerScreenEdge(KWin.ElectricTopLeft, function() { print('WATCH corner'); });"
-        cat <<'JS'
+    # It also reports the active window and where each window is, which a Wayland client cannot ask.
+    kwin_watch "$dir" "$(cat <<'JS'
 function place(c) {
     var g = c.frameGeometry;
     print('WINDOW ' + c.pid + ' ' + g.x + ' ' + g.y + ' ' + g.width + ' ' + g.height + ' ' + (c.fullScreen ? 1 : 0));
@@ -39,16 +32,8 @@ function follow(c) {
 workspace.clientList().forEach(follow);
 workspace.clientAdded.connect(follow);
 workspace.clientActivated.connect(function(c) { print('ACTIVE ' + (c ? c.caption : '')); });
-print('WATCH loaded');
 JS
-    } >"$js"
-    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-        --method org.kde.kwin.Scripting.loadScript "$js" watch >/dev/null || return 1
-    gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
-    wait_for 10 grep -q 'WATCH loaded' "$dir/wm.log" || return 1
-    "$here/kwin_plasmashell.py" "$MARKERS" >"$dir/plasmashell.log" 2>&1 &
-    pids+=($!)
-    wait_for 10 grep -q ready "$dir/plasmashell.log"
+)"
 }
 # Another program's window: on Wayland the control program under another title. d_focus names
 # windows by their titles.
@@ -75,14 +60,14 @@ d_type() { "$fake_input" "type:$1"; }
 d_shot() { "$here/kwin_shot.py" "$1"; }
 # KWin prints a script's lines after "js: ".
 d_focus() { grep -o 'js: ACTIVE .*' "$dir_now/wm.log" | tail -n1 | cut -d' ' -f3-; }
-d_before() { grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log" >"$dir_now/kwin.before"; }
+d_before() { kwin_before "$1"; }
 # Meta+D is KWin's own "Show Desktop", which KWin reports on the bus.
 showing_desktop() {
     [[ $(gdbus call --session --dest org.kde.KWin --object-path /KWin --method org.freedesktop.DBus.Properties.Get \
         org.kde.KWin showingDesktop 2>/dev/null) == *true* ]]
 }
 d_seen() {
-    [ "$(grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log")" -gt "$(cat "$dir_now/kwin.before")" ] && echo "kwin-script"
+    kwin_seen "$1" && echo "kwin-script"
     showing_desktop && echo "desktop-shown"
 }
 d_undo() {

@@ -5,7 +5,7 @@ the boards are reached by pressing their "Go To" controls through those actions,
 that way is heard. Usage: accessible_boards.py PID START_DIR AUDIO_FILE SCREENSHOT_DIR"""
 import sys
 
-from desktop_child import Atspi, Classroom, SessionFailure, plain, wait_until
+from desktop_child import Atspi, SessionFailure, plain, run_session, wait_until
 from child_session import ABCS, CHALK, COLORS, COUNT, DIVIDE, HEARD, LETTER, MIXER, MULTIPLY, PROBLEMS, TIMES, goodbye
 
 PASSWORD = " Pipkin's Classroom  Password"
@@ -103,7 +103,7 @@ ROUTE = [
 ]
 
 
-def session(room):
+def session(room, _start_dir):
     wait_until("the ABCs board", lambda: room.board_has_keys(ABCS), seconds=30)
     mark = room.audio_mark()
     press(room, "M")
@@ -130,18 +130,5 @@ def session(room):
     goodbye(room)  # the parent's way out, from the start state of the menus
 
 
-def main():
-    pid, audio, shots = int(sys.argv[1]), sys.argv[3], sys.argv[4]
-    room = Classroom(pid, audio, shots)
-    try:
-        session(room)
-    except SessionFailure as failure:
-        print("FAILED:", failure, "| board in front:", room.board())
-        print("0 passed, 1 failed")
-        return 1
-    print("1 passed, 0 failed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_session(session))

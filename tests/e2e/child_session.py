@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from desktop_child import Atspi, Classroom, SessionFailure, plain, wait_until
+from desktop_child import Atspi, SessionFailure, plain, run_session, wait_until
 
 ABCS = " Pipkin's Classroom  "
 COLORS = "   Pipkin's Cassroom     Colors & Shapes"
@@ -197,18 +197,5 @@ def session(room, start_dir):
     goodbye(room)
 
 
-def main():
-    pid, start_dir, audio, shots = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
-    room = Classroom(pid, audio, shots)
-    try:
-        session(room, start_dir)
-    except SessionFailure as failure:
-        room.screenshot("failure")
-        print("FAILED:", failure, "| board in front:", room.board())
-        print("0 passed, 1 failed")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_session(session))

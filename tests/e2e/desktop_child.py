@@ -5,6 +5,7 @@ and sees through screenshots of the root window. Needs Debian's python3 with gir
 import array
 import os
 import subprocess
+import sys
 import threading
 import time
 
@@ -266,3 +267,18 @@ class Classroom:
                 return f.read().split(") ")[1].startswith("Z")
         except FileNotFoundError:
             return True
+
+
+def run_session(session):
+    """Runs session(room, start_dir) against the classroom named on the command line
+    (PID START_DIR AUDIO_FILE SCREENSHOT_DIR); a failure is photographed and told. The exit status."""
+    pid, start_dir, audio, shots = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    room = Classroom(pid, audio, shots)
+    try:
+        session(room, start_dir)
+    except SessionFailure as failure:
+        room.screenshot("failure")
+        print("FAILED:", failure, "| board in front:", room.board())
+        print("0 passed, 1 failed")
+        return 1
+    return 0

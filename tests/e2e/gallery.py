@@ -6,7 +6,7 @@ board. Usage: gallery.py PID START_DIR AUDIO_FILE SCREENSHOT_DIR"""
 import subprocess
 import sys
 
-from desktop_child import Atspi, Classroom, SessionFailure, plain, wait_until
+from desktop_child import Atspi, plain, run_session, wait_until
 from child_session import ABCS, CHALK, COLORS, COUNT, DIVIDE, LETTER, MIXER, MULTIPLY, PROBLEMS, TIMES, check, goodbye
 from accessible_boards import PASSWORD
 
@@ -36,7 +36,7 @@ def design_is_centred_and_teddy_grows(room, screen):
           f"the teddy's box is {teddy.height} px high, not {855 * scale:.0f}: it does not grow with the board")
 
 
-def session(room):
+def session(room, _start_dir):
     screen = screen_size()
     wait_until("the ABCs board", lambda: room.board_has_keys(ABCS), seconds=60)
     room.click("K", "push button")
@@ -82,18 +82,5 @@ def session(room):
     goodbye(room)
 
 
-def main():
-    pid, shots = int(sys.argv[1]), sys.argv[4]
-    room = Classroom(pid, sys.argv[3], shots)
-    try:
-        session(room)
-    except SessionFailure as failure:
-        room.screenshot("failure")
-        print("FAILED:", failure, "| board in front:", room.board())
-        print("0 passed, 1 failed")
-        return 1
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_session(session))

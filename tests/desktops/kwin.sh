@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: LicenseRef-proprietary
+# What the KWin rows (kwin-x11.sh, kwin-wayland.sh) share: a KWin script that registers the escape keys
+# KWin leaves free and the top-left screen edge and prints a line to KWin's log when one fires, and a
+# stand-in for Plasma's shell, to which KWin hands Meta pressed alone.
+# kwin_watch DIR [JAVASCRIPT]: loads the script (with JAVASCRIPT added) into the running KWin.
+kwin_watch() {
+    local dir=$1 js=$1/watch.js key
+    wait_for 20 gdbus introspect --session --dest org.kde.KWin --object-path /Scripting || return 1
+    {
+        for key in Meta+D:super-d Alt+Shift+Tab:alt-shift-tab Alt+F2:alt-f2 Alt+Space:alt-space Ctrl+Alt+T:ctrl-alt-t \
+            Ctrl+Esc:ctrl-escape Ctrl+Alt+Backspace:ctrl-alt-backspace; do
+            echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
+        done
+        echo "registerScreenEdge(KWin.ElectricTopLeft, function() { print('WATCH corner'); });"
+        echo "${2:-}"
+        echo "print('WATCH loaded');"
+    } >"$js"
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting \
+        --method org.kde.kwin.Scripting.loadScript "$js" watch >/dev/null || return 1
+    gdbus call --session --dest org.kde.KWin --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null
+    wait_for 10 grep -q 'WATCH loaded' "$dir/wm.log" || return 1
+    "$here/kwin_plasmashell.py" "$MARKERS" >"$dir/plasmashell.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 grep -q ready "$dir/plasmashell.log"
+}
+# What the script saw of KEY since d_before.
+kwin_before() { grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log" >"$dir_now/kwin.before"; }
+kwin_seen() { [ "$(grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log")" -gt "$(cat "$dir_now/kwin.before")" ]; }
