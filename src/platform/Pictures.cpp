@@ -114,7 +114,7 @@ QCursor builtinCursor(const QString& name, QPoint hotSpot) {
     const QString key = QStringLiteral("%1@%2:%3,%4").arg(name).arg(size).arg(hotSpot.x()).arg(hotSpot.y());
     if (const auto found = drawn->constFind(key); found != drawn->constEnd())
         return *found;
-    const QCursor cursor(builtinPicture(name, {size, size}), hotSpot.x() * size / 32, hotSpot.y() * size / 32);
+    QCursor cursor(builtinPicture(name, {size, size}), hotSpot.x() * size / 32, hotSpot.y() * size / 32);
     drawn->insert(key, cursor);
     return cursor;
 }
