@@ -33,14 +33,17 @@ double startOnce(const QString& program, const QStringList& args, const QString&
     return total;
 }
 
-long cpuTicks(qint64 pid) {
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QString line = QString::fromLatin1(stat.readAll());
-    // Fields after the parenthesised name: utime and stime are the 12th and 13th of them.
-    const QStringList fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1;
+// Nanoseconds on a processor so far, all the program's running threads together: the scheduler's own
+// count (schedstat), not the clock ticks of /proc/PID/stat, whose 10 ms steps are a third of the goal.
+qint64 cpuNanoseconds(qint64 pid) {
+    qint64 total = 0;
+    const QDir tasks(QString("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(task + "/schedstat"));
+        if (stat.open(QIODevice::ReadOnly))
+            total += QString::fromLatin1(stat.readAll()).section(' ', 0, 0).toLongLong();
+    }
+    return total;
 }
 
 } // namespace
@@ -74,17 +77,19 @@ QStringList measureIdle(const QString& program, const QString& startDir) {
     process.start(program, {});
     if (millisecondsUntilMapped(" Pipkin's Classroom  ", 20000) < 0)
         return {row("idle CPU", "not measured", "", "the program never showed its board")};
-    QThread::sleep(2); // let start-up settle
-    const long before = cpuTicks(process.processId());
+    // Start-up settled, and the audio output closed after its quiet spell of two seconds: a thread that
+    // ends inside the window would take its time out of the sum.
+    QThread::sleep(4);
+    const qint64 before = cpuNanoseconds(process.processId());
     QElapsedTimer timer;
     timer.start();
     QThread::sleep(10);
-    const long after = cpuTicks(process.processId());
+    const qint64 after = cpuNanoseconds(process.processId());
     const double seconds = timer.nsecsElapsed() / 1e9;
     process.terminate();
     process.waitForFinished(5000);
-    const double percent = 100.0 * double(after - before) / double(sysconf(_SC_CLK_TCK)) / seconds;
+    const double percent = 100.0 * double(after - before) / 1e9 / seconds;
     return {row("idle CPU, ABCs board showing, nothing playing", QString("%1 % of one core").arg(percent, 0, 'f', 2),
                 QString("goal under 0.3 %: %1").arg(percent < 0.3 ? "met" : "NOT met"),
-                QString("over %1 s").arg(seconds, 0, 'f', 1))};
+                QString("over %1 s, the scheduler's time of every thread").arg(seconds, 0, 'f', 1))};
 }
