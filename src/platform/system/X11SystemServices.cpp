@@ -59,6 +59,10 @@ bool X11SystemServices::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Hide)
             grab();
     }
+    // A grab ends with the window it is on going off the screen.
+    if (event->type() == QEvent::Hide && watched->isWidgetType() && grabbedWindow_ != XCB_NONE &&
+        static_cast<QWidget*>(watched)->internalWinId() == grabbedWindow_)
+        grabbed_ = false;
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (takesFocus(w)) {
