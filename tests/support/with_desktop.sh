@@ -26,15 +26,38 @@ for n in $(shuf -i 100-899 -n 20); do
 done
 [ -n "${DISPLAY:-}" ] && [ -n "$xserver" ] || { echo "no X server would start"; cat "$work/xvfb.log"; exit 1; }
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
 # A private home and session bus, so nothing one test leaves behind (a bus started for an earlier
-# display of the same number) reaches the next; dbus-run-session ends the bus with the command.
+# display of the same number, a window manager's cache) reaches the next; dbus-run-session ends the
+# bus with the command.
 mkdir -p "$work/home"
 export HOME="$work/home"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work"
-dbus-run-session -- "$@"
+
+# The window manager is there once it has announced itself on the root window. An openbox that ended
+# instead is started again: a test run without one would see every activation refused and blame the
+# classroom for it.
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2 3; do
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 100); do
+        wm_announced && kill -0 "$wm" 2>/dev/null && break
+        kill -0 "$wm" 2>/dev/null || break
+        sleep 0.1
+    done
+    wm_announced && kill -0 "$wm" 2>/dev/null && break
+    echo "openbox did not come up (attempt $attempt):"
+    cat "$work/openbox.log"
+    kill "$wm" 2>/dev/null || true
+    wait "$wm" 2>/dev/null || true
+    wm=""
+done
+[ -n "$wm" ] || { echo "no window manager would start"; exit 1; }
+
+status=0
+dbus-run-session -- "$@" || status=$?
+if ! kill -0 "$wm" 2>/dev/null; then
+    echo "openbox ended while the test ran:"
+    cat "$work/openbox.log"
+fi
+exit "$status"
