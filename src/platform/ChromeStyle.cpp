@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
@@ -72,6 +73,17 @@ QSize ChromeStyle::sizeFromContents(ContentsType type, const QStyleOption* optio
         return plain;
     const QSize padding = plain - contents;
     return contents + QSize(int(std::lround(padding.width() * scale())), int(std::lround(padding.height() * scale())));
+}
+
+// Only the icons asked for without an option are kept: an option may change what is drawn, while
+// without one the style looks at no more than the application's layout direction.
+QIcon ChromeStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    if (option != nullptr)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    auto [kept, isNew] = icons_.try_emplace({icon, QGuiApplication::isRightToLeft()});
+    if (isNew)
+        kept->second = QProxyStyle::standardIcon(icon, option, widget);
+    return kept->second;
 }
 
 } // namespace platform

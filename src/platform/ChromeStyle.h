@@ -4,7 +4,10 @@
 // scale: the desktop style sizes it for a 96 dpi screen, so at 4K a 13 px tick box would sit beside
 // 60 px captions, too small for a parent to read or hit. On screens up to 1024 x 768 it stays as the
 // style draws it; larger screens grow it by the boards' twips scale against that size.
+#include <QIcon>
 #include <QProxyStyle>
+#include <map>
+#include <utility>
 
 namespace platform {
 
@@ -20,6 +23,13 @@ public:
                     const QWidget* widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                            const QWidget* widget) const override;
+    // Every board's menu bar asks for the same extension-button icon as it is made, and the style
+    // reads its picture files afresh each time: at start-up, ten boards' worth of file reads.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    mutable std::map<std::pair<StandardPixmap, bool>, QIcon> icons_;
 };
 
 } // namespace platform

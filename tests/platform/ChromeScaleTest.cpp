@@ -89,6 +89,23 @@ TEST(ChromeStyleTest, PlainSizesAreTheDesktopStylesOwn) {
     Screen::overridePixels(std::nullopt);
 }
 
+// The icons kept from the first ask are the style's own, and after the application turns right to
+// left it gets the mirrored ones rather than those kept before.
+TEST(ChromeStyleTest, KeptIconsAreTheStylesOwnInEachDirection) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("Fusion"));
+    const auto image = [](const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); };
+    QImage shown[2];
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft, Qt::LeftToRight}) {
+        QGuiApplication::setLayoutDirection(direction);
+        for (int ask = 0; ask < 2; ++ask) {
+            shown[direction == Qt::RightToLeft] = image(QApplication::style()->standardIcon(QStyle::SP_ArrowBack));
+            EXPECT_EQ(shown[direction == Qt::RightToLeft], image(fusion->standardIcon(QStyle::SP_ArrowBack)))
+                << "ask " << ask << (direction == Qt::RightToLeft ? ", right to left" : ", left to right");
+        }
+    }
+    EXPECT_NE(shown[0], shown[1]);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Chrome, ChromeScaleTest,
     ::testing::Values(Measure{"menu bar", [](Chrome& c) { return c.board.menuBar()->sizeHint().height(); }},
