@@ -33,6 +33,19 @@ void sendKey(QWidget* to, QEvent::Type type, int key, Qt::KeyboardModifiers mods
     QApplication::sendEvent(to, &event);
 }
 
+// Alt held down while KEY is pressed and let go, as in Alt+Tab.
+void altWith(QWidget* to, int key) {
+    sendKey(to, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    sendKey(to, QEvent::KeyPress, key, Qt::AltModifier);
+    sendKey(to, QEvent::KeyRelease, key, Qt::AltModifier);
+    sendKey(to, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+}
+
+void altAlone(QWidget* to) {
+    sendKey(to, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    sendKey(to, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+}
+
 class KeyboardTest : public AbcBoardFixture {
 protected:
     void SetUp() override {
@@ -109,15 +122,11 @@ TEST_F(KeyboardTest, F10OpensTheFirstMenuThatOffersSomethingAndClosesItAgain) {
 
 TEST_F(KeyboardTest, AltPressedAndReleasedAloneOpensTheMenusButNotAsPartOfAnotherKey) {
     QWidget* typing = board().Text1.widget();
-    sendKey(typing, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    sendKey(typing, QEvent::KeyPress, Qt::Key_X, Qt::AltModifier);
-    sendKey(typing, QEvent::KeyRelease, Qt::Key_X, Qt::AltModifier);
-    sendKey(typing, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    altWith(typing, Qt::Key_X);
     processEventsFor(100);
     EXPECT_EQ(openMenu(), "");
 
-    sendKey(typing, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    sendKey(typing, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    altAlone(typing);
     EXPECT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000)) << openMenu().toStdString();
 }
 
@@ -127,15 +136,11 @@ TEST_F(KeyboardTest, AnOpenMenuStaysThroughTheAltOfAnotherKeyAndClosesAtALoneAlt
     drive::pressKey(board(), Qt::Key_F10);
     ASSERT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000));
     QWidget* menu = QApplication::activePopupWidget();
-    sendKey(menu, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    sendKey(menu, QEvent::KeyPress, Qt::Key_Tab, Qt::AltModifier);
-    sendKey(menu, QEvent::KeyRelease, Qt::Key_Tab, Qt::AltModifier);
-    sendKey(menu, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    altWith(menu, Qt::Key_Tab);
     processEventsFor(100);
     EXPECT_EQ(openMenu(), "Reorder");
 
-    sendKey(menu, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    sendKey(menu, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    altAlone(menu);
     EXPECT_TRUE(waitFor([] { return openMenu().isEmpty(); }, 2000)) << openMenu().toStdString();
 }
 
