@@ -18,12 +18,15 @@ child() { "$here/child.py" "$@"; }
 # of its own, which must hold the keys too); on the control run, KEY alone.
 try_key() {
     local k=$1 m f0 f1 menu="" unopened=""
-    [[ $k == menu,* ]] && { menu=1; k=${k#menu,}; }
+    if [[ $k == menu,* ]]; then
+        k=${k#menu,}
+        [ -n "${classroom_app:-}" ] && [ "$app" = "$classroom_app" ] && menu=1
+    fi
     m=$(marker "$k")
     rm -f "$MARKERS/$m"
     # Opened before the desktop's state is noted: the menu is a window of the classroom's, not one the
     # desktop opened. A key sent while no menu is open would prove nothing: the cell then fails.
-    if [ -n "$menu" ] && [ -n "${classroom_app:-}" ] && [ "$app" = "$classroom_app" ]; then
+    if [ -n "$menu" ]; then
         click_control Menus "menu item" && child "$app" where "This Screen Menus On" "menu item" >/dev/null ||
             unopened="menu-did-not-open"
     fi
@@ -38,7 +41,7 @@ try_key() {
     [ -n "$stranger" ] && [ "$f1" = "$stranger" ] && [ "$f0" != "$stranger" ] && seen="$seen focus-to-other-window"
     [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null && seen="$seen window-closed"
     seen=$(echo $seen $unopened)
-    [ -n "$menu" ] && [ -n "${classroom_app:-}" ] && [ "$app" = "$classroom_app" ] && { d_key Escape; sleep 0.3; }
+    [ -n "$menu" ] && { d_key Escape; sleep 0.3; }
     d_undo
     # Give the program the front again, the desktop's own way.
     if [ -n "$app" ] && [ -n "$stranger" ] && [ "$f1" = "$stranger" ]; then

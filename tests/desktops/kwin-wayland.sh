@@ -5,9 +5,6 @@
 # as kwin.sh says.
 d_qpa=wayland
 source "$here/kwin.sh"
-d_untested() {
-    case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";; esac
-}
 d_start() {
     local dir=$1
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME

@@ -3,9 +3,6 @@
 # focus moving or the window closing, and a new window shows a menu or switcher it opened.
 source "$here/kwin.sh"
 d_qpa=xcb
-d_untested() {
-    case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";; esac
-}
 d_start() {
     local dir=$1
     start_xvfb "$dir" || return 1

@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 # What the KWin rows (kwin-x11.sh, kwin-wayland.sh) share: a KWin script that registers the escape keys
 # KWin leaves free and the top-left screen edge and prints a line to KWin's log when one fires, and a
-# stand-in for Plasma's shell, to which KWin hands Meta pressed alone.
+# stand-in for Plasma's shell, to which KWin hands Meta pressed alone; and the cells neither row can test.
+d_untested() {
+    case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";; esac
+}
 # kwin_watch DIR [JAVASCRIPT]: loads the script (with JAVASCRIPT added) into the running KWin.
 kwin_watch() {
     local dir=$1 js=$1/watch.js key
