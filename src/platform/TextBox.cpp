@@ -4,6 +4,7 @@
 #include "platform/Form.h"
 
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -28,6 +29,29 @@ private:
     QChar ch_;
 };
 
+// A letter takes text and nothing else from a paste, a middle-button paste or a drop. Qt's own
+// insertion reads the first of the offered formats without asking whether there is one, and an
+// empty clipboard (no owner, or cleared by the Letter Board itself) offers none: that read crashed
+// the classroom at a child's Ctrl+V. Asking for text alone also keeps rich text and pictures out.
+class PlainTextEdit : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source != nullptr && source->hasText();
+    }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (isReadOnly() || source == nullptr || !source->hasText())
+            return;
+        const QString text = source->text();
+        if (text.isEmpty())
+            return;
+        textCursor().insertText(text);
+        ensureCursorVisible();
+    }
+};
+
 // The toolkit's own edit menu (Undo, Redo, Cut, ...) is not for a child: it opens on a right click
 // or the context-menu key and then swallows every key until Escape.
 QWidget* makeEditor(TextBox::Lines lines, QWidget* parent) {
@@ -36,7 +60,7 @@ QWidget* makeEditor(TextBox::Lines lines, QWidget* parent) {
         edit->setContextMenuPolicy(Qt::PreventContextMenu);
         return edit;
     }
-    auto* edit = new QPlainTextEdit(parent);
+    auto* edit = new PlainTextEdit(parent);
     edit->setVerticalScrollBarPolicy(lines == TextBox::Lines::multi ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
     edit->setContextMenuPolicy(Qt::PreventContextMenu);
     edit->viewport()->setContextMenuPolicy(Qt::PreventContextMenu);

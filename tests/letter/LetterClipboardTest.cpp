@@ -3,7 +3,15 @@
 #include "LetterFixtures.h"
 
 #include "Drive.h"
+#include "RealInput.h"
 #include "platform/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <functional>
+#include <tuple>
 
 class LetterClipboardTest : public WritingModeTest, public ::testing::WithParamInterface<bool> {
 protected:
@@ -82,3 +90,56 @@ TEST_F(StaleClipboardTest, PasteBeforeAnyCopyInsertsNothing) {
     EXPECT_EQ(board().Text1.text(), "Hi");
     EXPECT_EQ(dings(), 1) << "the paste still dings";
 }
+
+// The editing keys a child finds on the keyboard paste through the toolkit, not through the board's
+// menu. The board empties the clipboard as it opens, so an empty clipboard is the usual state there,
+// and a clipboard may also hold only a picture or only rich text.
+struct KeyPaste {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+struct ClipboardHolds {
+    const char* name;
+    std::function<QMimeData*()> make; // nullptr: the clipboard as the board left it
+    QString pasted;
+};
+
+class PasteKeysTest : public WritingModeTest,
+                      public ::testing::WithParamInterface<std::tuple<KeyPaste, ClipboardHolds>> {};
+
+TEST_P(PasteKeysTest, TakeOnlyTextAndNeverCrash) {
+    const auto& [paste, holds] = GetParam();
+    ReadMe& b = board();
+    drive::type(b.Text1, "Hi ");
+    if (holds.make)
+        QGuiApplication::clipboard()->setMimeData(holds.make());
+    realinput::key(b.Text1.widget(), paste.key, {}, 200, paste.modifiers);
+    EXPECT_EQ(b.Text1.text(), "Hi " + holds.pasted);
+    drive::type(b.Text1, "!");
+    EXPECT_EQ(b.Text1.text(), "Hi " + holds.pasted + "!") << "the letter still takes keys";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeysAndContents, PasteKeysTest,
+    ::testing::Combine(::testing::Values(KeyPaste{"CtrlV", Qt::Key_V, Qt::ControlModifier},
+                                         KeyPaste{"ShiftInsert", Qt::Key_Insert, Qt::ShiftModifier}),
+                       ::testing::Values(ClipboardHolds{"Emptied", nullptr, {}},
+                                         ClipboardHolds{"NoFormatAtAll", [] { return new QMimeData; }, {}},
+                                         ClipboardHolds{"OnlyAPicture",
+                                                        [] {
+                                                            auto* data = new QMimeData;
+                                                            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+                                                            return data;
+                                                        },
+                                                        {}},
+                                         ClipboardHolds{"RichTextAndItsText",
+                                                        [] {
+                                                            auto* data = new QMimeData;
+                                                            data->setHtml("<b>Granny</b>");
+                                                            data->setText("Granny");
+                                                            return data;
+                                                        },
+                                                        "Granny"})),
+    [](const auto& way) { return std::string(std::get<0>(way.param).name) + "_" + std::get<1>(way.param).name; });

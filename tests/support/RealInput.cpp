@@ -44,11 +44,11 @@ void click(QWidget* widget, int afterMs) {
     release(widget, centre, 50);
 }
 
-void key(QWidget* anyWidgetOfTheWindow, int qtKey, const QString& text, int afterMs) {
+void key(QWidget* anyWidgetOfTheWindow, int qtKey, const QString& text, int afterMs, Qt::KeyboardModifiers modifiers) {
     clock += ulong(afterMs);
     QWindow* window = anyWidgetOfTheWindow->window()->windowHandle();
-    qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-    qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, modifiers, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, modifiers, text);
     QCoreApplication::processEvents();
 }
 

@@ -18,6 +18,7 @@ void release(QWidget* widget, QPoint at, int afterMs = 50);
 // A press and release at the widget's centre.
 void click(QWidget* widget, int afterMs = 1000);
 // A key press and release, sent where the keyboard focus is.
-void key(QWidget* anyWidgetOfTheWindow, int qtKey, const QString& text = {}, int afterMs = 200);
+void key(QWidget* anyWidgetOfTheWindow, int qtKey, const QString& text = {}, int afterMs = 200,
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace realinput
