@@ -3,6 +3,7 @@
 
 #include "platform/system/DesktopTools.h"
 #include "platform/system/ShortcutsQuestion.h"
+#include "platform/system/WaylandConnection.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QProcess>
 #include <QWindow>
 #include <cstdio>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace platform::sys {
 namespace {
@@ -32,7 +32,7 @@ bool isPopup(const QWindow* window) {
 }
 } // namespace
 
-WaylandSystemServices::WaylandSystemServices(wl_display* display) : inhibitors_(display) {
+WaylandSystemServices::WaylandSystemServices(wl_display* display, wl_seat* seat) : inhibitors_(display, seat) {
     dispatch_.setInterval(dispatchMs);
     connect(&dispatch_, &QTimer::timeout, this, [this] { inhibitors_.dispatch(); });
     if (auto* loop = QAbstractEventDispatcher::instance())
@@ -76,19 +76,12 @@ void WaylandSystemServices::releaseKeyLock() {
     engaged_ = false;
 }
 
-wl_surface* WaylandSystemServices::surfaceOf(QWindow* window) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!native || !window->handle())
-        return nullptr;
-    return static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
-}
-
 void WaylandSystemServices::holdShownWindows() {
     // Every window that shows, whichever the lock was engaged for: the key lock keeps working however
     // many windows the classroom shows.
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (mayHold(window))
-            inhibitors_.hold(window, surfaceOf(window));
+            inhibitors_.hold(window, waylandSurface(window));
 }
 
 bool WaylandSystemServices::mayHold(const QWindow* window) const {
@@ -106,7 +99,7 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     case QEvent::Expose:
         // A window has its surface once it is exposed; Qt may give it a new one after hiding it.
         if (mayHold(window))
-            inhibitors_.hold(window, surfaceOf(window));
+            inhibitors_.hold(window, waylandSurface(window));
         else
             inhibitors_.drop(window);
         break;
