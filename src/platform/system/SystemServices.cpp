@@ -31,6 +31,14 @@ std::unique_ptr<SystemServices> forWayland() {
 
 } // namespace
 
+bool SystemServices::closeTools(const QString& commandLine) {
+    const std::vector<long> tools = launched_.runningFor(commandLine);
+    for (const long tool : tools)
+        if (!(activateTask(tool) && closeActivatedWindow()))
+            endTask(tool);
+    return !tools.empty();
+}
+
 std::unique_ptr<SystemServices> SystemServices::forThisDesktop() {
     if (!qGuiApp)
         return std::make_unique<NullSystemServices>();

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/WaylandSystemServices.h"
 
-#include "platform/system/DesktopTools.h"
 #include "platform/system/ShortcutsQuestion.h"
 #include "platform/system/WaylandConnection.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
-#include <QProcess>
 #include <QWindow>
 #include <cstdio>
 
@@ -17,11 +15,6 @@ namespace {
 // Events for our queue are read off the socket by Qt, which then wakes the event loop; this timer only
 // catches what arrives while the loop has no other reason to wake.
 constexpr int dispatchMs = 250;
-
-// The one window the classroom looks for by its title is the mouse settings', which it started itself.
-QString commandForTitle(const QString& title) {
-    return title == QLatin1String("Mouse Properties") ? QStringLiteral("CONTROL.EXE Mouse") : QString();
-}
 
 bool isShownTopLevel(const QWindow* window) {
     return window && window->isTopLevel() && window->isVisible() && window->isExposed() && window->handle();
@@ -117,28 +110,12 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     }
 }
 
-Launch WaylandSystemServices::runProgram(const QString& commandLine) {
-    const Launch launch = startTool(commandLine);
-    if (launch.taskId > 0)
-        launched_.add(launch.taskId, commandLine);
-    return launch;
-}
-
 bool WaylandSystemServices::activateTask(long taskId) {
     // The compositor gives a tool's window the keys when it opens; raising it again is the compositor's
     // to do. What is left is knowing that the task is a tool of ours that still runs.
     if (!launched_.running(taskId))
         return false;
     activated_ = taskId;
-    return true;
-}
-
-bool WaylandSystemServices::activateWindowTitled(const QString& title) {
-    const QString command = commandForTitle(title);
-    const long pid = command.isEmpty() ? 0 : launched_.latestRunning(command);
-    if (pid == 0)
-        return false;
-    activated_ = pid;
     return true;
 }
 

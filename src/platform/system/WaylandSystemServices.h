@@ -28,9 +28,7 @@ public:
     void engageKeyLock(QWidget* window) override;
     void releaseKeyLock() override;
     bool keyLockEngaged() const override { return engaged_; }
-    Launch runProgram(const QString& commandLine) override;
     bool activateTask(long taskId) override;
-    bool activateWindowTitled(const QString& title) override;
     bool closeActivatedWindow() override;
 
     // What the compositor was asked and granted (tests).
