@@ -48,8 +48,7 @@ void WaylandInhibitors::onGlobal(void* data, wl_registry* registry, uint32_t nam
     if (!self->seat_ && std::strcmp(interface, wl_seat_interface.name) == 0) {
         self->seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
         self->ownSeat_ = true;
-    }
-    else if (!self->manager_ && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
+    } else if (!self->manager_ && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
         self->manager_ = static_cast<zwp_keyboard_shortcuts_inhibit_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_keyboard_shortcuts_inhibit_manager_v1_interface, 1));
 }

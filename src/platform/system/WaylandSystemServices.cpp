@@ -58,6 +58,9 @@ void WaylandSystemServices::engageKeyLock(QWidget*) {
                    "permissions, so the keys are not held while a menu is open; the installed classroom has them "
                    "held.\n",
                    stderr);
+    if (!toldOfLimits_)
+        if (const std::optional<QString> note = shortcutsRefusalNote())
+            std::fprintf(stderr, "Pipkin's Classroom: %s\n", qPrintable(*note));
     toldOfLimits_ = true;
     holdShownWindows();
     dispatch_.start();
