@@ -40,11 +40,13 @@ end_classroom() {
     kill "$app"
     wait_for 10 sh -c "! kill -0 $app" || fail "the classroom did not end on SIGTERM"
 }
-super_opens_overview() {
+super_opens_overview() { # NAME: a picture of the screen is kept as NAME.png
     d_key super
     sleep 1.5
+    d_shot "$work/$1.png"
     overview || return 1
     d_undo
+    return 0
 }
 
 dir_now=$work
@@ -59,7 +61,8 @@ start_classroom first
 [ -z "$(stored)" ] || fail "an answer was stored before GNOME asked: $(stored)"
 d_key Escape
 wait_for 10 stored_is DENIED || fail "GNOME stored no \"Deny\": did it ask?"
-super_opens_overview || fail "after \"Deny\" Super did not reach GNOME: the check below could not fail"
+sleep 1 # the question's dialog fading out still holds the keyboard
+super_opens_overview denied || fail "after \"Deny\" Super did not reach GNOME: the check below could not fail"
 end_classroom
 grep -q "$note" "$work/first.log" && fail "the first start reported a refusal GNOME had not stored yet"
 
@@ -74,7 +77,8 @@ echo "the second start said: $(grep -o "$note.*" "$work/second.log")"
 start_classroom third
 d_allow
 wait_for 10 stored_is GRANTED || fail "GNOME did not ask again, or \"Allow\" was not stored"
-super_opens_overview && fail "after \"Allow\" Super still opened the overview"
+sleep 1
+super_opens_overview allowed && fail "after \"Allow\" Super still opened the overview"
 end_classroom
 grep -q "$note" "$work/third.log" && fail "the start after \"Allow\" still reported a refusal"
 echo "1 passed, 0 failed"
