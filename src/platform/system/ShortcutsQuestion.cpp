@@ -85,10 +85,10 @@ QString classroomAppId() {
 std::optional<QString> shortcutsRefusalNote(const QDBusConnection& bus) {
     if (!onGnome() || storedShortcutsAnswer(bus, classroomAppId()) != ShortcutsAnswer::Denied)
         return std::nullopt;
-    return QStringLiteral("GNOME has been told not to let Pipkin's Classroom hold the keys, so the Super key and "
-                          "Alt+Tab can take the child out of the classroom. To let GNOME ask again, leave the "
-                          "classroom, type  pipkins-classroom --ask-again  in a terminal, start the classroom "
-                          "and click \"Allow\" when GNOME asks.");
+    return QStringLiteral("GNOME has been told not to let Pipkin's Classroom hold the keys, so on GNOME on "
+                          "Wayland the Super key and Alt+Tab can take the child out of the classroom. To let GNOME "
+                          "ask again, leave the classroom, type  pipkins-classroom --ask-again  in a terminal, "
+                          "start the classroom and click \"Allow\" when GNOME asks.");
 }
 
 int askAgainForTheKeys() {
