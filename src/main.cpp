@@ -2,26 +2,34 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
 #include "platform/FontSurvey.h"
+#include "platform/system/ShortcutsQuestion.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
 #include "shell/WholeClassroom.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr const char* usage = "Usage: pipkins-classroom [--help | --version]\n"
+constexpr const char* usage = "Usage: pipkins-classroom [--help | --version | --ask-again]\n"
                               "\n"
                               "A full-screen classroom for a child of three to six: letters, numbers, colours,\n"
                               "shapes and first sums, each answered with a sound and a teddy. Started without\n"
                               "options, it opens the classroom and keeps the child inside it until a parent\n"
                               "says \"Good Bye\" (see the manual page, pipkins-classroom(1)).\n"
                               "\n"
-                              "  -h, --help     show this help and exit\n"
-                              "      --version  show the version and exit\n";
+                              "On GNOME the classroom asks to hold the keys (Super, Alt+Tab) and GNOME asks you\n"
+                              "once whether to allow it. If it was answered \"Deny\" (a child pressing Escape does\n"
+                              "that), GNOME keeps the keys and the child can leave; --ask-again takes that answer\n"
+                              "back, so that GNOME asks again at the next start: then click \"Allow\".\n"
+                              "\n"
+                              "  -h, --help       show this help and exit\n"
+                              "      --version    show the version and exit\n"
+                              "      --ask-again  let GNOME ask again whether the classroom may hold the keys\n";
 
 // Answered before any window exists, so they work without a desktop too. -1: start the classroom.
 int answerOptions(int argc, char* argv[]) {
@@ -35,6 +43,10 @@ int answerOptions(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(option, "--version") == 0) {
         std::puts("pipkins-classroom " PIPKIN_VERSION);
         return 0;
+    }
+    if (argc == 2 && std::strcmp(option, "--ask-again") == 0) {
+        const QCoreApplication app(argc, argv);
+        return platform::sys::askAgainForTheKeys();
     }
     if (argc > 2)
         std::fputs("pipkins-classroom: takes at most one option\n", stderr);

@@ -5,6 +5,7 @@
 
 #include "letter/ReadMe.h"
 #include "platform/MessageBox.h"
+#include "platform/system/ShortcutsQuestion.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 
@@ -28,7 +29,11 @@ void Form1::insthelp_Click() {
 }
 
 void Form1::aboutmenu_Click() {
-    platform::MessageBox::show(
+    QString about =
         "Pipkin's Classroom version 1.4 - made for our little learners - (c) the Pipkin's Classroom makers, "
-        "all rights reserved");
+        "all rights reserved";
+    // Where GNOME keeps a "Deny" for the classroom, the parent reads here how to give it the question back.
+    if (const std::optional<QString> note = platform::sys::shortcutsRefusalNote())
+        about += "\n\n" + *note;
+    platform::MessageBox::show(about);
 }

@@ -75,11 +75,11 @@ void Module1::launchMouseControl() {
 }
 
 void Module1::closeMouseWindow() {
-    // The settings window may still be opening: give it a moment, then ask it to close by its title.
+    // The settings may still be opening: give them a moment, then close the ones the classroom
+    // started, by their own process (a window title would be the desktop's and its language's).
     platform::Runtime::doEvents();
-    if (!room.system().activateWindowTitled("Mouse Properties"))
+    if (!room.system().closeTools("CONTROL.EXE Mouse"))
         return;
-    room.system().closeActivatedWindow();
     platform::Runtime::doEvents();
     platform::Runtime::doEvents();
     MouseAppid = 0;

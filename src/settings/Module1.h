@@ -16,7 +16,8 @@ public:
     void exitGate();
     // Opens the mouse settings and remembers their task (no message when it fails).
     void launchMouseControl();
-    // At exit: closes the mouse settings window by its title after a short count.
+    // At exit: closes the mouse settings the classroom started, however often it started them;
+    // MouseAppid stays when none was still open.
     void closeMouseWindow();
 
 private:

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
-// The classroom names the tools it opens by their old Windows command lines; on this desktop each
-// is the first of a short list of familiar tools that is installed.
-#include "platform/system/SystemServices.h"
-
+// The classroom names the tools it opens by their old Windows command lines; on this desktop each is
+// the first installed of a short list of familiar tools: the running desktop's own tool first (GNOME's
+// settings, Plasma 5's or Plasma 6's, Xfce's, ...), then the tools any desktop may have.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,11 +14,10 @@ struct ToolCommand {
     QStringList arguments;
 };
 
-// Candidate tools for a command line, in the order they are tried.
-QList<QStringList> candidatesFor(const QString& commandLine);
-// The first candidate found on PATH; nullopt when none is installed.
+// Candidate tools for a command line on a desktop named as XDG_CURRENT_DESKTOP names it (a
+// colon-separated list, "ubuntu:GNOME"), in the order they are tried.
+QList<QStringList> candidatesFor(const QString& commandLine, const QString& currentDesktop);
+// The first candidate found on PATH for this desktop; nullopt when none is installed.
 std::optional<ToolCommand> findTool(const QString& commandLine);
-// Starts the tool for a command line, detached; what every desktop's runProgram does.
-Launch startTool(const QString& commandLine);
 
 } // namespace platform::sys

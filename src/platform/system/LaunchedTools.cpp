@@ -1,52 +1,53 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/LaunchedTools.h"
 
-#include <QFile>
+#include "platform/system/DesktopTools.h"
+
+#include <QProcess>
 #include <algorithm>
-#include <csignal>
-#include <optional>
-#include <unistd.h>
 
 namespace platform::sys {
 namespace {
+
+// A tool asked to end at the classroom's end gets this long before it is killed.
+constexpr int endingMs = 1000;
 
 QString normalised(const QString& commandLine) {
     return commandLine.trimmed().toLower();
 }
 
-struct ProcessState {
-    char state;
-    unsigned long long started; // clock ticks after boot
-};
-
-// From /proc/<pid>/stat: the state letter and the start time (fields 3 and 22). The program name in
-// field 2 may hold spaces and parentheses, so fields are counted from its last ')'.
-std::optional<ProcessState> processState(long pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray stat = file.readAll();
-    const qsizetype close = stat.lastIndexOf(')');
-    if (close < 0)
-        return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-    if (fields.size() < 20 || fields[0].isEmpty())
-        return std::nullopt;
-    bool ok = false;
-    const unsigned long long started = fields[19].toULongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return ProcessState{fields[0][0], started};
-}
-
 } // namespace
 
-void LaunchedTools::add(long pid, const QString& commandLine) {
-    if (pid <= 0)
-        return;
-    const std::optional<ProcessState> state = processState(pid);
-    std::erase_if(tools_, [this](const Tool& t) { return !alive(t); });
-    tools_.push_back({pid, state ? state->started : 0, normalised(commandLine)});
+LaunchedTools::LaunchedTools() = default;
+
+LaunchedTools::~LaunchedTools() {
+    for (const Tool& tool : tools_)
+        if (alive(tool))
+            tool.process->terminate();
+    for (const Tool& tool : tools_)
+        if (alive(tool) && !tool.process->waitForFinished(endingMs)) {
+            tool.process->kill();
+            tool.process->waitForFinished(endingMs);
+        }
+}
+
+Launch LaunchedTools::start(const QString& commandLine) {
+    const std::optional<ToolCommand> command = findTool(commandLine);
+    if (!command)
+        return {0, true};
+    forgetEnded();
+    auto process = std::make_unique<QProcess>();
+    process->setProgram(command->program);
+    process->setArguments(command->arguments);
+    // Nobody reads a tool's output: a pipe left full would stop it.
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted())
+        return {};
+    const long pid = long(process->processId());
+    tools_.push_back({std::move(process), pid, normalised(commandLine)});
+    return {pid, false};
 }
 
 const LaunchedTools::Tool* LaunchedTools::find(long pid) const {
@@ -54,31 +55,39 @@ const LaunchedTools::Tool* LaunchedTools::find(long pid) const {
     return it == tools_.end() ? nullptr : &*it;
 }
 
-bool LaunchedTools::alive(const Tool& tool) const {
-    if (tool.pid == long(getpid()))
+// Asked of the process itself, now: Qt would otherwise learn of its end only when the event loop
+// next runs, and a handler asking in between would take a tool that has ended for one still open.
+bool LaunchedTools::alive(const Tool& tool) {
+    if (tool.process->state() == QProcess::NotRunning)
         return false;
-    const std::optional<ProcessState> state = processState(tool.pid);
-    // A process that has ended but is not yet collected no longer has a window to close.
-    return state && state->state != 'Z' && state->started == tool.started;
+    tool.process->waitForFinished(0);
+    return tool.process->state() != QProcess::NotRunning;
+}
+
+void LaunchedTools::forgetEnded() {
+    std::erase_if(tools_, [](const Tool& t) { return !alive(t); });
 }
 
 bool LaunchedTools::running(long pid) const {
-    const Tool* tool = find(pid);
+    const Tool* tool = pid > 0 ? find(pid) : nullptr;
     return tool && alive(*tool);
 }
 
-long LaunchedTools::latestRunning(const QString& commandLine) const {
+std::vector<long> LaunchedTools::runningFor(const QString& commandLine) const {
     const QString command = normalised(commandLine);
-    for (auto it = tools_.rbegin(); it != tools_.rend(); ++it)
-        if (it->command == command && alive(*it))
-            return it->pid;
-    return 0;
+    std::vector<long> pids;
+    for (const Tool& tool : tools_)
+        if (tool.command == command && alive(tool))
+            pids.push_back(tool.pid);
+    return pids;
 }
 
 bool LaunchedTools::askToEnd(long pid) {
-    if (!running(pid))
+    const Tool* tool = pid > 0 ? find(pid) : nullptr;
+    if (!tool || !alive(*tool))
         return false;
-    return ::kill(pid_t(pid), SIGTERM) == 0;
+    tool->process->terminate();
+    return true;
 }
 
 } // namespace platform::sys

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/SystemServices.h"
 
+#include "platform/system/WaylandConnection.h"
 #include "platform/system/WaylandSystemServices.h"
 #include "platform/system/X11SystemServices.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace platform::sys {
 namespace {
@@ -23,14 +23,21 @@ std::unique_ptr<SystemServices> forX11() {
 }
 
 std::unique_ptr<SystemServices> forWayland() {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* display = native ? static_cast<wl_display*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
-    if (!display)
+    const WaylandConnection wayland = waylandConnection();
+    if (!wayland.display)
         return std::make_unique<NullSystemServices>();
-    return std::make_unique<WaylandSystemServices>(display);
+    return std::make_unique<WaylandSystemServices>(wayland.display, wayland.seat);
 }
 
 } // namespace
+
+bool SystemServices::closeTools(const QString& commandLine) {
+    const std::vector<long> tools = launched_.runningFor(commandLine);
+    for (const long tool : tools)
+        if (!(activateTask(tool) && closeActivatedWindow()))
+            endTask(tool);
+    return !tools.empty();
+}
 
 std::unique_ptr<SystemServices> SystemServices::forThisDesktop() {
     if (!qGuiApp)

@@ -12,11 +12,6 @@ class QWidget;
 
 namespace platform::sys {
 
-struct Launch {
-    long taskId = 0;             // the process id; 0 when nothing started
-    bool programMissing = false; // no tool for the command exists on this desktop
-};
-
 class SystemServices {
 public:
     virtual ~SystemServices() = default;
@@ -29,16 +24,18 @@ public:
     virtual bool keyLockEngaged() const = 0;
     // Starts the desktop's tool for one of the classroom's command lines ("c:\windows\sndvol32.exe",
     // "CONTROL.EXE Mouse").
-    virtual Launch runProgram(const QString& commandLine) = 0;
-    // Brings the task's (or the titled) window to the front; false when there is none.
+    virtual Launch runProgram(const QString& commandLine) { return launched_.start(commandLine); }
+    // Brings the window of a tool the classroom started to the front; false when there is none.
     virtual bool activateTask(long taskId) = 0;
-    virtual bool activateWindowTitled(const QString& title) = 0;
     // Asks the window last activated to close (the desktop's Alt+F4), and only that window: never
     // one of the classroom's own. False when there is none.
     virtual bool closeActivatedWindow() = 0;
     // Asks a tool the classroom started to end, for when its window cannot be reached (it is still
     // opening). Only a task id that runProgram returned and that still runs; false otherwise.
     bool endTask(long taskId) { return launched_.askToEnd(taskId); }
+    // Closes every tool started for the command line that still runs: by its window where it has one,
+    // else by asking its process to end. False when none runs.
+    bool closeTools(const QString& commandLine);
 
 protected:
     // Every tool a backend starts is noted here, so that ending one never reaches another program.
@@ -53,7 +50,6 @@ public:
     bool keyLockEngaged() const override { return false; }
     Launch runProgram(const QString&) override { return {}; }
     bool activateTask(long) override { return false; }
-    bool activateWindowTitled(const QString&) override { return false; }
     bool closeActivatedWindow() override { return false; }
 };
 

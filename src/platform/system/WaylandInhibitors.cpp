@@ -9,7 +9,7 @@
 
 namespace platform::sys {
 
-WaylandInhibitors::WaylandInhibitors(wl_display* display) : display_(display) {
+WaylandInhibitors::WaylandInhibitors(wl_display* display, wl_seat* seat) : display_(display), seat_(seat) {
     static const wl_registry_listener registryListener = {&WaylandInhibitors::onGlobal,
                                                           &WaylandInhibitors::onGlobalRemove};
     queue_ = wl_display_create_queue(display_);
@@ -31,7 +31,7 @@ WaylandInhibitors::~WaylandInhibitors() {
     dropAll();
     if (manager_)
         zwp_keyboard_shortcuts_inhibit_manager_v1_destroy(manager_);
-    if (seat_)
+    if (seat_ && ownSeat_)
         wl_seat_destroy(seat_);
     if (registry_)
         wl_registry_destroy(registry_);
@@ -45,9 +45,10 @@ WaylandInhibitors::~WaylandInhibitors() {
 void WaylandInhibitors::onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
     auto* self = static_cast<WaylandInhibitors*>(data);
     // Version 1 of both is all the lock needs; a later seat's events would only go unhandled.
-    if (!self->seat_ && std::strcmp(interface, wl_seat_interface.name) == 0)
+    if (!self->seat_ && std::strcmp(interface, wl_seat_interface.name) == 0) {
         self->seat_ = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-    else if (!self->manager_ && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
+        self->ownSeat_ = true;
+    } else if (!self->manager_ && std::strcmp(interface, zwp_keyboard_shortcuts_inhibit_manager_v1_interface.name) == 0)
         self->manager_ = static_cast<zwp_keyboard_shortcuts_inhibit_manager_v1*>(
             wl_registry_bind(registry, name, &zwp_keyboard_shortcuts_inhibit_manager_v1_interface, 1));
 }

@@ -21,7 +21,8 @@ namespace platform::sys {
 
 class WaylandInhibitors {
 public:
-    explicit WaylandInhibitors(wl_display* display);
+    // The inhibitors are for `seat`, Qt's own; without one, the first seat the compositor offers.
+    WaylandInhibitors(wl_display* display, wl_seat* seat);
     ~WaylandInhibitors();
     WaylandInhibitors(const WaylandInhibitors&) = delete;
     WaylandInhibitors& operator=(const WaylandInhibitors&) = delete;
@@ -63,6 +64,7 @@ private:
     wl_display* wrapper_ = nullptr;
     wl_registry* registry_ = nullptr;
     wl_seat* seat_ = nullptr;
+    bool ownSeat_ = false;
     zwp_keyboard_shortcuts_inhibit_manager_v1* manager_ = nullptr;
     std::vector<std::unique_ptr<Inhibitor>> inhibitors_;
     int renewed_ = 0;

@@ -1,27 +1,20 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/WaylandSystemServices.h"
 
-#include "platform/system/DesktopTools.h"
 #include "platform/system/ShortcutsQuestion.h"
+#include "platform/system/WaylandConnection.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
-#include <QProcess>
 #include <QWindow>
 #include <cstdio>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace platform::sys {
 namespace {
 // Events for our queue are read off the socket by Qt, which then wakes the event loop; this timer only
 // catches what arrives while the loop has no other reason to wake.
 constexpr int dispatchMs = 250;
-
-// The one window the classroom looks for by its title is the mouse settings', which it started itself.
-QString commandForTitle(const QString& title) {
-    return title == QLatin1String("Mouse Properties") ? QStringLiteral("CONTROL.EXE Mouse") : QString();
-}
 
 bool isShownTopLevel(const QWindow* window) {
     return window && window->isTopLevel() && window->isVisible() && window->isExposed() && window->handle();
@@ -32,7 +25,7 @@ bool isPopup(const QWindow* window) {
 }
 } // namespace
 
-WaylandSystemServices::WaylandSystemServices(wl_display* display) : inhibitors_(display) {
+WaylandSystemServices::WaylandSystemServices(wl_display* display, wl_seat* seat) : inhibitors_(display, seat) {
     dispatch_.setInterval(dispatchMs);
     connect(&dispatch_, &QTimer::timeout, this, [this] { inhibitors_.dispatch(); });
     if (auto* loop = QAbstractEventDispatcher::instance())
@@ -65,6 +58,9 @@ void WaylandSystemServices::engageKeyLock(QWidget*) {
                    "permissions, so the keys are not held while a menu is open; the installed classroom has them "
                    "held.\n",
                    stderr);
+    if (!toldOfLimits_)
+        if (const std::optional<QString> note = shortcutsRefusalNote())
+            std::fprintf(stderr, "Pipkin's Classroom: %s\n", qPrintable(*note));
     toldOfLimits_ = true;
     holdShownWindows();
     dispatch_.start();
@@ -76,19 +72,12 @@ void WaylandSystemServices::releaseKeyLock() {
     engaged_ = false;
 }
 
-wl_surface* WaylandSystemServices::surfaceOf(QWindow* window) {
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (!native || !window->handle())
-        return nullptr;
-    return static_cast<wl_surface*>(native->nativeResourceForWindow("surface", window));
-}
-
 void WaylandSystemServices::holdShownWindows() {
     // Every window that shows, whichever the lock was engaged for: the key lock keeps working however
     // many windows the classroom shows.
     for (QWindow* window : QGuiApplication::topLevelWindows())
         if (mayHold(window))
-            inhibitors_.hold(window, surfaceOf(window));
+            inhibitors_.hold(window, waylandSurface(window));
 }
 
 bool WaylandSystemServices::mayHold(const QWindow* window) const {
@@ -106,7 +95,7 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     case QEvent::Expose:
         // A window has its surface once it is exposed; Qt may give it a new one after hiding it.
         if (mayHold(window))
-            inhibitors_.hold(window, surfaceOf(window));
+            inhibitors_.hold(window, waylandSurface(window));
         else
             inhibitors_.drop(window);
         break;
@@ -124,28 +113,12 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     }
 }
 
-Launch WaylandSystemServices::runProgram(const QString& commandLine) {
-    const Launch launch = startTool(commandLine);
-    if (launch.taskId > 0)
-        launched_.add(launch.taskId, commandLine);
-    return launch;
-}
-
 bool WaylandSystemServices::activateTask(long taskId) {
     // The compositor gives a tool's window the keys when it opens; raising it again is the compositor's
     // to do. What is left is knowing that the task is a tool of ours that still runs.
     if (!launched_.running(taskId))
         return false;
     activated_ = taskId;
-    return true;
-}
-
-bool WaylandSystemServices::activateWindowTitled(const QString& title) {
-    const QString command = commandForTitle(title);
-    const long pid = command.isEmpty() ? 0 : launched_.latestRunning(command);
-    if (pid == 0)
-        return false;
-    activated_ = pid;
     return true;
 }
 

@@ -15,21 +15,20 @@
 
 class QWindow;
 struct wl_display;
-struct wl_surface;
+struct wl_seat;
 
 namespace platform::sys {
 
 class WaylandSystemServices : public QObject, public SystemServices {
 public:
-    explicit WaylandSystemServices(wl_display* display);
+    // `seat` may be null: the key lock then binds one of its own.
+    WaylandSystemServices(wl_display* display, wl_seat* seat);
     ~WaylandSystemServices() override;
 
     void engageKeyLock(QWidget* window) override;
     void releaseKeyLock() override;
     bool keyLockEngaged() const override { return engaged_; }
-    Launch runProgram(const QString& commandLine) override;
     bool activateTask(long taskId) override;
-    bool activateWindowTitled(const QString& title) override;
     bool closeActivatedWindow() override;
 
     // What the compositor was asked and granted (tests).
@@ -45,7 +44,6 @@ private:
     void holdShownWindows();
     bool mayHold(const QWindow* window) const;
     void follow(QWindow* window, QEvent* event);
-    static wl_surface* surfaceOf(QWindow* window);
 
     WaylandInhibitors inhibitors_;
     bool engaged_ = false;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/system/X11SystemServices.h"
 
-#include "platform/system/DesktopTools.h"
 #include "platform/system/KWinRules.h"
 
 #include <QApplication>
@@ -297,25 +296,11 @@ bool X11SystemServices::isOurOwnWindow(xcb_window_t window) {
     return false;
 }
 
-Launch X11SystemServices::runProgram(const QString& commandLine) {
-    const Launch launch = startTool(commandLine);
-    if (launch.taskId > 0)
-        launched_.add(launch.taskId, commandLine);
-    return launch;
-}
-
 bool X11SystemServices::activateTask(long taskId) {
-    if (taskId <= 0)
+    if (!launched_.running(taskId))
         return false;
     for (const xcb_window_t window : clientWindows())
         if (windowPid(window) == taskId && !isOurs(window))
-            return activate(window);
-    return false;
-}
-
-bool X11SystemServices::activateWindowTitled(const QString& title) {
-    for (const xcb_window_t window : clientWindows())
-        if (windowTitle(window) == title && !isOurs(window))
             return activate(window);
     return false;
 }

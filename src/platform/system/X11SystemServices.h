@@ -24,9 +24,7 @@ public:
     void engageKeyLock(QWidget* window) override;
     void releaseKeyLock() override;
     bool keyLockEngaged() const override { return engaged_; }
-    Launch runProgram(const QString& commandLine) override;
     bool activateTask(long taskId) override;
-    bool activateWindowTitled(const QString& title) override;
     bool closeActivatedWindow() override;
 
     // Whether the keyboard is grabbed right now (tests).

@@ -49,6 +49,9 @@ protected:
     }
 
     static bool running(long pid) { return ::kill(pid_t(pid), 0) == 0; }
+    static bool shows(qint64 pid) {
+        return !xdotool({"search", "--onlyvisible", "--pid", QString::number(pid)}).isEmpty();
+    }
 
     // Another program's window, shown and made active by the window manager; its id.
     QString startStranger() {
@@ -169,17 +172,26 @@ TEST_F(DesktopFixture, VolumeMixerIsFoundStartedAndClosedByItsOwnWindow) {
     EXPECT_FALSE(room().system().activateTask(launch.taskId)) << "a task that has gone cannot be activated";
 }
 
-TEST_F(DesktopFixture, MouseSettingsAreClosedByTheirWindowTitle) {
+// The parent's own mouse settings are the same program with the same window title: the classroom
+// reaches only the tool it started, through that tool's process.
+TEST_F(DesktopFixture, OnlyTheToolTheClassroomStartedIsActivatedAndClosed) {
+    qint64 parents = 0;
+    ASSERT_TRUE(QProcess::startDetached("gnome-control-center", {"mouse"}, QString(), &parents));
+    tools_.remember(parents);
+    ASSERT_TRUE(waitFor([&] { return shows(parents); })) << "the parent's settings never showed";
+    EXPECT_FALSE(room().system().activateTask(parents)) << "another program's window was activated";
+    EXPECT_FALSE(room().system().closeActivatedWindow());
+
     const platform::sys::Launch launch = room().system().runProgram("CONTROL.EXE Mouse");
     ASSERT_GT(launch.taskId, 0);
     tools_.remember(launch.taskId);
-    ASSERT_TRUE(waitFor([&] { return room().system().activateWindowTitled("Mouse Properties"); }));
+    ASSERT_TRUE(waitFor([&] { return room().system().activateTask(launch.taskId); }));
     EXPECT_TRUE(room().system().closeActivatedWindow());
-    EXPECT_TRUE(waitFor([&] { return !running(launch.taskId); }));
+    EXPECT_TRUE(waitFor([&] { return !running(launch.taskId); })) << "the classroom's settings did not close";
+    EXPECT_TRUE(running(parents)) << "the parent's own settings were closed";
 }
 
 TEST_F(DesktopFixture, CloseRequestNeverReachesAClassroomWindow) {
-    EXPECT_FALSE(room().system().activateWindowTitled(" Pipkin's Classroom  "));
     EXPECT_FALSE(room().system().activateTask(QCoreApplication::applicationPid()));
     EXPECT_FALSE(room().system().closeActivatedWindow());
     // Nor does the window manager's own close request remove a board.

@@ -123,6 +123,31 @@ TEST_F(ToolsTest, GoodbyeClosesTheMixerAndTheMouseSettings) {
     EXPECT_FALSE(room().system().keyLockEngaged());
 }
 
+// The parent's own mouse settings, open before, are the same program with the same window title: the
+// goodbye closes only those the classroom opened, however often it opened them.
+TEST_F(ToolsTest, GoodbyeClosesOnlyTheMouseSettingsTheClassroomOpened) {
+    qint64 parents = 0;
+    ASSERT_TRUE(QProcess::startDetached("gnome-control-center", {"mouse"}, QString(), &parents));
+    remember(parents);
+    ASSERT_TRUE(waitFor([&] { return hasWindow(parents); })) << "the parent's settings never showed";
+    std::vector<long> opened;
+    for (int time = 0; time < 2; ++time) {
+        requestMouse();
+        opened.push_back(module().MouseAppid);
+        remember(opened.back());
+        ASSERT_TRUE(waitFor([&] { return hasWindow(opened.back()); })) << "the mouse settings never showed";
+        letter().Command1.click();
+    }
+    ASSERT_NE(opened[0], opened[1]);
+
+    requestExit();
+    EXPECT_TRUE(platform::Runtime::endRequested());
+    EXPECT_EQ(module().MouseAppid, 0);
+    for (const long pid : opened)
+        EXPECT_TRUE(waitFor([&] { return !running(pid); })) << "mouse settings the classroom opened outlived it";
+    EXPECT_TRUE(running(parents)) << "the parent's own mouse settings were closed";
+}
+
 TEST_F(ToolsTest, GoodbyeEndsWhenTheParentAlreadyClosedTheTools) {
     requestMouse();
     const long mouse = module().MouseAppid;

@@ -190,16 +190,24 @@ TEST_F(SwayKeyLock, ToolsAreStartedAndEndedByTheirOwnProcess) {
     tools.remember(mixer.taskId);
     EXPECT_TRUE(services_->activateTask(mixer.taskId));
     EXPECT_TRUE(services_->closeActivatedWindow());
+    EXPECT_FALSE(services_->closeActivatedWindow()) << "one close request goes to one activated tool";
     EXPECT_TRUE(waitFor([&] { return !services_->activateTask(mixer.taskId); })) << "the mixer never ended";
 
-    const platform::sys::Launch mouse = services_->runProgram("CONTROL.EXE Mouse");
-    ASSERT_GT(mouse.taskId, 0);
-    tools.remember(mouse.taskId);
-    EXPECT_FALSE(services_->activateWindowTitled("Volume Control")) << "no tool of ours carries that title";
-    EXPECT_TRUE(services_->activateWindowTitled("Mouse Properties"));
+    // The mouse settings opened twice are both closed, and nothing else with them.
+    std::vector<long> mice;
+    for (int time = 0; time < 2; ++time) {
+        mice.push_back(services_->runProgram("CONTROL.EXE Mouse").taskId);
+        ASSERT_GT(mice.back(), 0);
+        tools.remember(mice.back());
+    }
+    const platform::sys::Launch mixerAgain = services_->runProgram("c:\\windows\\sndvol32.exe");
+    tools.remember(mixerAgain.taskId);
+    EXPECT_TRUE(services_->closeTools("CONTROL.EXE Mouse"));
+    for (const long mouse : mice)
+        EXPECT_TRUE(waitFor([&] { return !services_->activateTask(mouse); })) << "the mouse settings never ended";
+    EXPECT_TRUE(services_->activateTask(mixerAgain.taskId)) << "closing the mouse settings ended the mixer";
     EXPECT_TRUE(services_->closeActivatedWindow());
-    EXPECT_FALSE(services_->closeActivatedWindow()) << "one close request goes to one activated tool";
-    EXPECT_TRUE(waitFor([&] { return !services_->activateWindowTitled("Mouse Properties"); }));
+    EXPECT_FALSE(services_->closeTools("CONTROL.EXE Mouse")) << "none was left to close";
 
     // Never the classroom itself, never a process it did not start.
     EXPECT_FALSE(services_->activateTask(QCoreApplication::applicationPid()));
