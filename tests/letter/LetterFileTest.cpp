@@ -76,9 +76,10 @@ TEST(LetterFileEncoding, BytesThatAreNotUtf8ReadAsWindows1252) {
     const std::pair<QByteArray, QString> cases[] = {
         {"Ch\xe8re Zo\xeb \x80 5 \x93ok\x94", QString::fromUtf8("Chère Zoë € 5 “ok”")},
         {"Ch\xc3\xa8re Mamie \xe9t\xe9 \xe2\x82\xac", QString::fromUtf8("Chère Mamie été €")},
-        {"\xc3\xa8\xc3", QString::fromUtf8("èÃ")},                        // cut off at the end
-        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80", QString::fromUtf8("À¯ í\u00a0€ ô\u0090€€")}, // overlong, surrogate, past U+10FFFF
-        {"\xef\xbb\xbfHi \xf0\x9f\x90\xbb", QString::fromUtf8("Hi 🐻")},    // a byte order mark is no part of it
+        {"\xc3\xa8\xc3", QString::fromUtf8("èÃ")}, // cut off at the end
+        {"\xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80",
+         QString::fromUtf8("À¯ í\u00a0€ ô\u0090€€")},                   // overlong, surrogate, past U+10FFFF
+        {"\xef\xbb\xbfHi \xf0\x9f\x90\xbb", QString::fromUtf8("Hi 🐻")}, // a byte order mark is no part of it
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(letterfile::decode(bytes), text) << bytes.toHex().toStdString();
@@ -257,8 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"Windows-1252", "Ch\xe8re Mamie\r\n", QString::fromUtf8("Chère Mamie")},
                       RoundTrip{"UTF-8 with one stray byte", "Ch\xc3\xa8re Mamie, \xe9t\xe9\r\n",
                                 QString::fromUtf8("Chère Mamie, été")},
-                      RoundTrip{"a byte order mark", "\xef\xbb\xbfHi\r\n", "Hi"},
-                      RoundTrip{"empty", "", ""}));
+                      RoundTrip{"a byte order mark", "\xef\xbb\xbfHi\r\n", "Hi"}, RoundTrip{"empty", "", ""}));
 
 // A letter of exactly the limit used to be saved two bytes over it, and from then on it could be
 // neither got nor saved over, not even after New. No save writes more than a get accepts: here an
