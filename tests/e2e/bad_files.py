@@ -120,10 +120,15 @@ def longer_letter_whole(start, work):
         letter_board(room)
         room.click("Get Letter", "push button")
         box = letter_text(room)
-        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line))
+        # Each CR LF shows as one line break, and the one after the last line as none.
+        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line) - 1)
+        path = os.path.join(start, "write.txt")
+        before, inode = digest(path), os.stat(path).st_ino
         room.click("Save Letter", "push button")
-        saved = os.path.getsize(os.path.join(start, "write.txt"))
-        check(saved >= size, f"saving the letter of {size} bytes left {saved} bytes")
+        wait_until("the letter saved (a new file in its place)", lambda: os.stat(path).st_ino != inode)
+        saved = os.path.getsize(path)
+        check(saved == size, f"saving the letter of {size} bytes left {saved} bytes")
+        check(digest(path) == before, "the unchanged letter was changed on disk")
     return act
 
 
