@@ -4,7 +4,6 @@
 // every look-up of such a name gives up after the patience and counts as unreadable, a second one at
 // once, and names beside it are found as quickly as ever.
 #include "platform/Files.h"
-#include "platform/PictureCache.h"
 #include "platform/Pictures.h"
 #include "platform/media/ResolvePath.h"
 #include "platform/media/SafeFiles.h"
