@@ -59,6 +59,7 @@ int answerOptions(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::keepMemoryPrivate();
     if (const int answered = answerOptions(argc, argv); answered >= 0)
         return answered;
     platform::FontSurvey::begin();

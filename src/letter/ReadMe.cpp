@@ -248,8 +248,8 @@ void ReadMe::openForHelp() {
     Check2.setValue(0);
     Text1.setFontBold(false);
     Text1.setMaxLength(0);
-    const std::optional<QString> help = letterfile::read(filePath(nowDir, "help.txt"));
-    Text1.setText(help ? *help : QString("The file Help.txt not found"));
+    const std::optional<letterfile::Letter> help = letterfile::read(filePath(nowDir, "help.txt"));
+    Text1.setText(help ? help->text : QString("The file Help.txt not found"));
 }
 
 void ReadMe::Command1_Click() {
@@ -386,8 +386,9 @@ void ReadMe::newLetter() {
 
 void ReadMe::getLetter() {
     Text1.setText({});
-    const std::optional<QString> letter = letterfile::read(filePath(nowDir, "write.txt"));
+    const std::optional<letterfile::Letter> letter = letterfile::read(filePath(nowDir, "write.txt"));
     if (!letter) {
+        gotLetter_.reset();
         Text1.setText("The old file can not be found.");
         MessageBox::show("The file  'write.text'  could not be found");
         Text1.setFocus();
@@ -396,13 +397,14 @@ void ReadMe::getLetter() {
     // The limit is for typing: a longer letter from the file is shown whole.
     const int limit = Text1.maxLength();
     Text1.setMaxLength(0);
-    Text1.setText(*letter);
+    Text1.setText(letter->text);
     Text1.setMaxLength(limit);
+    gotLetter_ = letterfile::Letter{Text1.text(), letter->bytes};
     Text1.setFocus();
 }
 
 void ReadMe::saveLetter() {
-    if (!letterfile::save(filePath(nowDir, "write.txt"), Text1.text())) {
+    if (!letterfile::save(filePath(nowDir, "write.txt"), Text1.text(), gotLetter_)) {
         MessageBox::show("There was a error during saving.");
         Text1.setFocus();
         return;
@@ -446,9 +448,10 @@ void ReadMe::ding() {
     PlayFromStart(room.form2().MMControl1);
 }
 
-// The parent's reminder: the password shows on the tool bar of the help reader.
+// The key picture says whether a password is set, never what it is: the help reader is one menu
+// away from the child, and the password is all that keeps the child inside the classroom.
 void ReadMe::ImagePw_DblClick() {
-    LabelToolbar.setCaption(room.form1().pwText.text());
+    LabelToolbar.setCaption(room.form1().pwSet == 0 ? QString() : QStringLiteral("Password Set"));
 }
 
 void ReadMe::MenuMouseControl_Click() {

@@ -2,6 +2,7 @@
 #pragma once
 // The Letter Board: the child's letter, with fonts, colours, a tool bar, one letter file, printing
 // and the clipboard; the same screen also reads the help text to the parent.
+#include "letter/LetterFile.h"
 #include "letter/ToolPictures.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
@@ -16,6 +17,7 @@
 #include "platform/TextBox.h"
 
 #include <cstdint>
+#include <optional>
 
 class Classroom;
 
@@ -142,4 +144,7 @@ private:
     Classroom& room;
     platform::OleColor boardColor = 0;
     ToolPictures tools;
+    // The letter last got from the file, as the text box shows it, so that saving it unchanged
+    // writes back the very bytes that were read.
+    std::optional<letterfile::Letter> gotLetter_;
 };

@@ -12,11 +12,19 @@
 #include <QIcon>
 #include <QPixmapCache>
 #include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 
 namespace platform {
 namespace {
 constexpr int kStylePixmapCacheKilobytes = 1024;
 } // namespace
+
+void keepMemoryPrivate() {
+    const rlimit none{0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+}
 
 void prepareApplication() {
     // The classroom answers the desktop's signals itself; SDL would otherwise swallow them.

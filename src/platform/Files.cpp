@@ -4,14 +4,10 @@
 #include "platform/media/ResolvePath.h"
 #include "platform/media/SafeFiles.h"
 
-#include <QDir>
-
 namespace platform {
 
 QString filePath(const QString& dir, const QString& name) {
-    const QDir folder(dir);
-    const QString entry = media::entryIgnoringCase(folder, name, QDir::Files | QDir::Hidden | QDir::System);
-    return folder.filePath(entry.isEmpty() ? name : entry);
+    return media::fileInFolder(dir, name);
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit) {

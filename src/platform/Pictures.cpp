@@ -4,11 +4,8 @@
 #include "platform/PictureCache.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
-#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -36,23 +33,15 @@ constexpr int kLargestPointer = 255;
 
 // Qt's reader does not expose a .cur file's hot spot: it sits in the first directory entry, for the
 // first entry's size; it moves with the size that was taken.
-QPoint hotSpotOf(const QString& path, QSize taken) {
-    if (!QFileInfo(path).isFile())
-        return {0, 0};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {0, 0};
-    const QByteArray head = file.read(14);
+QPoint hotSpotOf(const PictureCache::Picture& picture, QSize taken) {
+    const QByteArray& head = picture.head;
     const bool isCursor = head.size() == 14 && qFromLittleEndian<quint16>(head.constData() + 2) == 2;
     if (!isCursor)
         return {0, 0};
     // The entry's width byte holds up to 255; 0 stands for 256 or more: the picture itself tells.
     int firstWidth = uchar(head[6]);
-    if (firstWidth == 0) {
-        QImageReader entries(path);
-        entries.setDecideFormatFromContent(true);
-        firstWidth = entries.imageCount() <= 1 ? taken.width() : 256;
-    }
+    if (firstWidth == 0)
+        firstWidth = picture.frames <= 1 ? taken.width() : 256;
     const int x = qFromLittleEndian<quint16>(head.constData() + 10) * taken.width() / firstWidth;
     const int y = qFromLittleEndian<quint16>(head.constData() + 12) * taken.width() / firstWidth;
     return {std::clamp(x, 0, taken.width() - 1), std::clamp(y, 0, taken.height() - 1)};
@@ -60,11 +49,13 @@ QPoint hotSpotOf(const QString& path, QSize taken) {
 } // namespace
 
 std::optional<QCursor> loadCursor(const QString& path) {
-    const std::optional<QPixmap> picture = loadPictureFitting(path, {pointerPixels(), pointerPixels()});
-    if (!picture)
+    const std::optional<PictureCache::Picture> loaded =
+        PictureCache::instance().load(path, {pointerPixels(), pointerPixels()});
+    if (!loaded)
         return std::nullopt;
+    const QPixmap* picture = &loaded->pixmap;
     const QSize size = picture->size();
-    const QPoint hotSpot = hotSpotOf(path, size);
+    const QPoint hotSpot = hotSpotOf(*loaded, size);
     if (size.width() <= kLargestPointer && size.height() <= kLargestPointer)
         return QCursor(*picture, hotSpot.x(), hotSpot.y());
     const QPixmap scaled =
@@ -120,33 +111,10 @@ QCursor builtinCursor(const QString& name, QPoint hotSpot) {
 }
 
 std::optional<QPixmap> loadPictureFitting(const QString& path, QSize wanted) {
-    // Only a regular file is read by size here (a FIFO would never finish); anything else takes the
-    // guarded way of a whole picture, which refuses it.
-    if (!QFileInfo(path).isFile())
-        return loadPicture(path);
-    QImageReader sizes(path);
-    sizes.setDecideFormatFromContent(true);
-    int best = -1;
-    QSize bestSize;
-    for (int i = 0; i < sizes.imageCount() && sizes.jumpToImage(i); ++i) {
-        const QSize size = sizes.size();
-        if (size.width() > 4096 || size.height() > 4096)
-            continue; // no pointer or teddy needs it, and decoding it costs dearly
-        const bool fits = size.width() >= wanted.width() && size.height() >= wanted.height();
-        const bool bestFits = bestSize.width() >= wanted.width() && bestSize.height() >= wanted.height();
-        const bool better = best < 0 || (fits && (!bestFits || size.width() < bestSize.width())) ||
-                            (!fits && !bestFits && size.width() > bestSize.width());
-        if (better) {
-            best = i;
-            bestSize = size;
-        }
-    }
-    if (best <= 0)
-        return loadPicture(path);
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = reader.jumpToImage(best) ? reader.read() : QImage();
-    return image.isNull() ? loadPicture(path) : std::optional<QPixmap>(QPixmap::fromImage(image));
+    std::optional<PictureCache::Picture> picture = PictureCache::instance().load(path, wanted);
+    if (!picture)
+        return std::nullopt;
+    return std::move(picture->pixmap);
 }
 
 int pointerPixels() {

@@ -120,10 +120,15 @@ def longer_letter_whole(start, work):
         letter_board(room)
         room.click("Get Letter", "push button")
         box = letter_text(room)
-        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line))
+        # Each CR LF shows as one line break, and the one after the last line as none.
+        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line) - 1)
+        path = os.path.join(start, "write.txt")
+        before, inode = digest(path), os.stat(path).st_ino
         room.click("Save Letter", "push button")
-        saved = os.path.getsize(os.path.join(start, "write.txt"))
-        check(saved >= size, f"saving the letter of {size} bytes left {saved} bytes")
+        wait_until("the letter saved (a new file in its place)", lambda: os.stat(path).st_ino != inode)
+        saved = os.path.getsize(path)
+        check(saved == size, f"saving the letter of {size} bytes left {saved} bytes")
+        check(digest(path) == before, "the unchanged letter was changed on disk")
     return act
 
 
@@ -307,6 +312,93 @@ def password_hidden(start, work):
     return act
 
 
+def password_after_a_crash(start, work):
+    """The key picture on the help reader's tool bar, then a crash: the password shows nowhere and no
+    core file holding it is left in the child's folder (every case runs with core files allowed)."""
+    secret = "Bear7"
+
+    def act(room):
+        room.choose_menu("Menus", "Set Password Protection")
+        wait_until("the Password form", lambda: room.board() == plain(PASSWORD))
+        for box in sorted(room.controls(role="password text"), key=lambda b: b.get_extents(Atspi.CoordType.SCREEN).y):
+            room.click_at(*room.centre(box))
+            room.type(secret)
+        room.click("Submit", "push button")
+        wait_until('"Password is Set"', lambda: room.controls("Password is Set", "label"))
+        room.go_to("Go To ABCs", ABCS, "push button")
+        parent_menus_on(room)
+        room.choose_menu("Help", "Instructions")
+        wait_until("the Letter Board as a reader", lambda: room.board() == plain(LETTER))
+        room.click("Show Tool Bar", "check box")
+        bar = room.find("Tool Bar").get_extents(Atspi.CoordType.SCREEN)
+        # The key picture's middle, where the design puts it on the tool bar (6720 + 187 of 9495 twips).
+        room.click_at(bar.x + bar.width * 6907 // 9495, bar.y + bar.height * 217 // 495, double=True)
+        shown = wait_until("the tool bar to answer the key picture", lambda: [
+            a for a in room.controls() if plain(a.get_name() or "") in ("Password Set", secret)])
+        check(all(plain(a.get_name()) == "Password Set" for a in shown), "the key picture shows the password")
+        check(not any(secret in plain(a.get_name() or "") for a in room.controls()), "the password is readable")
+        os.kill(room.pid, signal.SIGSEGV)
+        wait_until("the program to end on the crash", room.ended, seconds=30)
+        cores = [n for n in os.listdir(start) if n.startswith("core")]
+        check(not cores, f"the crash left {cores} in the child's folder")
+        return "ended"
+    return act
+
+
+class HungDisk:
+    """tests/support/hung_disk.py mounted in the case's folder; ended and unmounted with the case."""
+    def __init__(self, mountpoint):
+        self.mountpoint = mountpoint
+        os.makedirs(mountpoint, exist_ok=True)
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "hung_disk.py")
+        self.process = subprocess.Popen(["/usr/bin/python3", script, mountpoint], stdout=subprocess.PIPE, text=True)
+        check(self.process.stdout.readline().strip() == "mounted", "the hung disk did not mount")
+
+    def kill(self):
+        self.process.kill()
+
+    def wait(self):
+        self.process.wait()
+        # Its requests still waiting fail once the file system's process is gone; the mount goes with them.
+        subprocess.run(["umount", "-l", self.mountpoint], check=False)
+
+
+def disk_stops_answering(start, work):
+    """The media names are links into a disk that stops answering: each thing the child does answers
+    after the read's patience runs out, as if the file were unreadable, and SIGTERM still ends it."""
+    disk = HungDisk(os.path.join(work, "hung"))
+    for name in ("teddy.cur", "TEDDY.ICO", "help.txt", "write.txt", "music1.mid", "cboard.bmp"):
+        path = os.path.join(start, name)
+        if os.path.lexists(path):
+            os.remove(path)
+        os.symlink(os.path.join(disk.mountpoint, name), path)
+
+    def answers_in_time(what, condition):
+        began = time.monotonic()
+        wait_until(what, condition, seconds=12)
+        print(f"    {what}: {time.monotonic() - began:.1f} s")
+
+    def act(room):
+        parent_menus_on(room)
+        room.choose_menu("Pointer", "Teddy Pointer")
+        room.click("A", "push button")
+        answers_in_time('"A a" on the big label', lambda: room.controls("A a"))
+        room.click("B", "push button")
+        answers_in_time('"B b" on the big label', lambda: room.controls("B b"))
+        room.click("Start Music 1", "push button")
+        room.click("C", "push button")
+        answers_in_time('"C c" after Start Music 1', lambda: room.controls("C c"))
+        room.choose_menu("Help", "Instructions")
+        answers_in_time('"The file Help.txt not found"', lambda: room.board() == plain(LETTER) and any(
+            plain(room.text_of(b)) == "The file Help.txt not found" for b in room.controls(role="text")))
+        room.go_to("Go To ABCs", ABCS, "push button")
+        letter_board(room)
+        room.click("Get Letter", "push button")
+        answers_in_time("the message that the letter was not found", lambda: room.controls(NOT_FOUND_BOX, "label"))
+        message_box(room, NOT_FOUND_BOX)
+    return act, disk
+
+
 def loud_tune(maker):
     def case(start, work):
         write(os.path.join(start, "music1.mid"), maker())
@@ -373,6 +465,8 @@ CASES = [
     ("write.txt a link elsewhere: Save Letter", linked("write.txt"), None, {}),
     ("cboard.bmp a link elsewhere: Save Picture", linked("cboard.bmp"), None, {}),
     ("the password through accessibility", password_hidden, None, {}),
+    ("the password through the key picture and a crash", password_after_a_crash, None, {}),
+    ("the media on a disk that stops answering", disk_stops_answering, None, {}),
     ("music1.mid with a wall of notes", loud_tune(make.dense_midi), None, {}),
     ("music1.mid of garbage", loud_tune(make.garbage_midi), None, {}),
     ("TEDDY.ICO of 5700x5700 clicked 100 times", huge_teddy_clicked, None, {}),
@@ -389,6 +483,8 @@ def start_program(program, start, audio, limit, changes):
             env[key] = value
 
     def limited():
+        # Core files allowed, as a developer's shell may have them: the classroom turns them off itself.
+        resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
         if limit:
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
     log = open(os.path.join(os.path.dirname(audio), "app.log"), "wb")
@@ -407,25 +503,25 @@ def run_case(program, media, work, case):
     room = Classroom(app.pid, os.path.join(folder, "out.raw"), os.path.join(folder, "shots"))
     try:
         wait_until("the ABCs board", lambda: app.poll() is None and room.board_has_keys(ABCS), seconds=40)
-        act(room)
+        if act(room) == "ended":  # the case ended the program itself
+            return
         check(app.poll() is None, f"the program ended with status {app.returncode}")
         app.send_signal(signal.SIGTERM)
-        try:
-            app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise SessionFailure("SIGTERM did not end the program")
+        # Ended: reaped, or gone but for a thread held in the kernel by a disk that does not answer
+        # (which no signal ends; the kernel lets it go when the disk does).
+        wait_until("the program to end on SIGTERM", lambda: app.poll() is not None or room.ended(), seconds=10)
     except SessionFailure as failure:
         room.screenshot("failure")
         if app.poll() is not None and app.returncode:
             failure = SessionFailure(f"{failure} (the program ended with status {app.returncode})")
         raise failure
     finally:
-        if app.poll() is None:
-            app.kill()
-            app.wait()
         if helper:
             helper.kill()
             helper.wait()
+        if app.poll() is None:
+            app.kill()
+            app.wait()
 
 
 def main():

@@ -48,8 +48,14 @@ stop_classroom
 
 # The child's letter, as the classroom saves it in its folder; and a link left by an older prefix.
 printf 'Dear Teddy\r\n' >"$mine/write.txt"
-ln -sfn /nonexistent/old-prefix/ding.WAV "$mine/ding.WAV"
+ln -sfn /nonexistent/old-prefix/share/pipkins-classroom/ding.WAV "$mine/ding.WAV"
 rm "$mine/hi.WAV"
+# The family's own links: a sound of their own in place of one, a folder, and one whose file is gone.
+mkdir -p "$HOME/Music" "$HOME/Documents"
+printf 'RIFF' >"$HOME/Music/b.wav"
+ln -sfn "$HOME/Music/b.wav" "$mine/b.WAV"
+ln -sfn "$HOME/Documents" "$mine/Documents"
+ln -sfn "$HOME/Music/gone.wav" "$mine/c.WAV"
 # A shared file under a child's file name must never be linked over the child's own.
 cmake --install "$build" --prefix "$prefix" >/dev/null
 printf 'not the child' >"$shared/write.txt"
@@ -59,5 +65,8 @@ start_classroom
 [ ! -L "$mine/write.txt" ] || fail "the child's letter became a link"
 [ "$(readlink "$mine/ding.WAV")" = "$shared/ding.WAV" ] || fail "an old link was not renewed"
 [ "$(readlink "$mine/hi.WAV")" = "$shared/hi.WAV" ] || fail "a missing link was not made again"
+for own in "b.WAV:$HOME/Music/b.wav" "Documents:$HOME/Documents" "c.WAV:$HOME/Music/gone.wav"; do
+    [ "$(readlink "$mine/${own%%:*}")" = "${own#*:}" ] || fail "the family's own link ${own%%:*} was changed"
+done
 stop_classroom
 echo "1 passed, 0 failed"

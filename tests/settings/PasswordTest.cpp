@@ -208,8 +208,10 @@ TEST_F(PasswordTest, GatesCompareCaseSensitively) {
     EXPECT_TRUE(letter().ImagePrint.visible());
 }
 
-// The reveal picture lives in the Letter Board's tool bar in help mode.
-TEST_F(PasswordTest, RevealPictureShowsThePasswordInTheToolBarLabel) {
+// The key picture lives in the Letter Board's tool bar in help mode, one menu away from the child:
+// it says that a password is set, and the password itself reaches neither the label nor its
+// accessible name.
+TEST_F(PasswordTest, KeyPictureSaysAPasswordIsSetButNeverWhichOne) {
     abc().MenuOptionsOn.click();
     abc().insthelp.click();
     letter().CheckTools.click();
@@ -223,7 +225,11 @@ TEST_F(PasswordTest, RevealPictureShowsThePasswordInTheToolBarLabel) {
     abc().insthelp.click();
     letter().CheckTools.click();
     letter().ImagePw.dblClick();
-    EXPECT_EQ(letter().LabelToolbar.caption(), "Zebra9");
+    EXPECT_EQ(letter().LabelToolbar.caption(), "Password Set");
+    const QAccessibleInterface* label = QAccessible::queryAccessibleInterface(letter().LabelToolbar.widget());
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->text(QAccessible::Name).contains("Zebra9"));
+    EXPECT_FALSE(label->text(QAccessible::Value).contains("Zebra9"));
 }
 
 // ---- The four gates, each as a parent meets it ----

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "platform/media/SafeFiles.h"
 
+#include "platform/media/Patience.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QThreadPool>
 
 #include <cerrno>
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <fcntl.h>
-#include <memory>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,44 +16,6 @@ namespace platform {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-// Reads that may hang at once before the next waits its patience out in the queue and counts as slow.
-constexpr int kMostReaders = 32;
-
-// Threads that carry the reads, kept for the next one: the classroom reads some fifty files while
-// it starts, and a new thread for each made every read wait for the scheduler to start it, tens of
-// milliseconds in all on a busy machine. A read that hangs keeps its thread; the next read gets another.
-QThreadPool& readers() {
-    // Never destroyed: its destructor would wait for a read that never returns.
-    static QThreadPool* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(kMostReaders);
-        return made;
-    }();
-    return *pool;
-}
-
-// A read from a hung disk sleeps in the kernel, where no signal reaches it: the work runs on a
-// thread of its own, and the event thread waits for it only so long.
-template <typename Result, typename Work> std::optional<Result> withPatience(Work work) {
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        std::optional<Result> result;
-    };
-    auto shared = std::make_shared<Shared>();
-    readers().start([shared, work = std::move(work)]() mutable {
-        Result result = work();
-        const std::lock_guard lock(shared->mutex);
-        shared->result = std::move(result);
-        shared->done.notify_one();
-    });
-    std::unique_lock lock(shared->mutex);
-    if (!shared->done.wait_for(lock, std::chrono::milliseconds(kFilePatienceMs),
-                               [&] { return shared->result.has_value(); }))
-        return std::nullopt;
-    return std::move(shared->result);
-}
-
 FileStamp stampOf(const struct stat& info) {
     return {qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
             quint64(info.st_ino)};
@@ -114,33 +73,38 @@ FileRead readRegularFile(const QString& path, qint64 limit) {
     if (path.isEmpty())
         return {FileRead::Status::missing, {}, {}};
     std::optional<FileRead> read =
-        withPatience<FileRead>([name = QFile::encodeName(path), limit] { return readNow(name, limit); });
+        withPatience<FileRead>(path, [name = QFile::encodeName(path), limit] { return readNow(name, limit); });
     return read ? std::move(*read) : FileRead{FileRead::Status::tooSlow, {}, {}};
 }
 
 std::optional<FileStamp> regularFileStamp(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
-    return withPatience<std::optional<FileStamp>>([name = QFile::encodeName(path)]() -> std::optional<FileStamp> {
-               struct stat info {};
-               if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode))
-                   return std::nullopt;
-               return stampOf(info);
-           })
+    return withPatience<std::optional<FileStamp>>(path,
+                                                  [name = QFile::encodeName(path)]() -> std::optional<FileStamp> {
+                                                      struct stat info {};
+                                                      if (::stat(name.constData(), &info) != 0 ||
+                                                          !S_ISREG(info.st_mode))
+                                                          return std::nullopt;
+                                                      return stampOf(info);
+                                                  })
         .value_or(std::nullopt);
 }
 
 PathEntry lookAt(const QString& path) {
     if (path.isEmpty())
         return {PathEntry::Kind::missing, 0};
-    return withPatience<PathEntry>([name = QFile::encodeName(path)]() -> PathEntry {
-               struct stat info {};
-               if (::lstat(name.constData(), &info) != 0)
-                   return {errno == ENOENT ? PathEntry::Kind::missing : PathEntry::Kind::unknown, 0};
-               if (S_ISLNK(info.st_mode))
-                   return {PathEntry::Kind::link, 0};
-               return {S_ISREG(info.st_mode) ? PathEntry::Kind::regular : PathEntry::Kind::other, qint64(info.st_size)};
-           })
+    return withPatience<PathEntry>(
+               path,
+               [name = QFile::encodeName(path)]() -> PathEntry {
+                   struct stat info {};
+                   if (::lstat(name.constData(), &info) != 0)
+                       return {errno == ENOENT ? PathEntry::Kind::missing : PathEntry::Kind::unknown, 0};
+                   if (S_ISLNK(info.st_mode))
+                       return {PathEntry::Kind::link, 0};
+                   return {S_ISREG(info.st_mode) ? PathEntry::Kind::regular : PathEntry::Kind::other,
+                           qint64(info.st_size)};
+               })
         .value_or(PathEntry{});
 }
 

@@ -4,6 +4,8 @@
 // file on a hung network or USB disk must not hold the one event thread, and a link in the start
 // folder must not carry a save to a file elsewhere. The toolkit's files and pictures and the sound
 // devices all go through here.
+#include "platform/media/Patience.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -27,9 +29,6 @@ struct FileRead {
     FileStamp stamp;
     bool ok() const { return status == Status::ok; }
 };
-
-// How long a read may keep the event thread waiting; a disk slower than this counts as failed.
-constexpr int kFilePatienceMs = 4000;
 
 // The whole of a regular file no larger than limit. Anything else (missing, a FIFO, a device, a
 // folder, a file that grows past the limit while read, a disk that does not answer in time) is

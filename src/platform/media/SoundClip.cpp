@@ -14,6 +14,44 @@ namespace {
 constexpr int kChunkVolume = AudioSystem::soundVolume;
 // Several minutes of sound; the recorder's own file is at most two.
 constexpr qint64 kLargestClip = 64 * 1024 * 1024;
+// What one clip may cost once the mixer has converted it to its own format: five minutes. A small
+// file of few bits at a low rate grows many times over (a 60 MB file at 8 kHz and 8 bits made
+// 1.3 GB and held the start-up for seconds), so the cost is told from the header before decoding.
+constexpr double kLongestClipSeconds = 5 * 60;
+// A sound in a format other than WAV does not tell its length up front; compressed, a small file
+// may still hold minutes, so only a small one is taken.
+constexpr qint64 kLargestOtherSound = 1024 * 1024;
+
+qint64 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+    qint64 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Whether the mixer's copy of the sound stays within kLongestClipSeconds, as the WAV header tells
+// it: the samples the data chunk can hold at the file's own rate, channels and bits per sample.
+bool affordable(const QByteArray& bytes) {
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return bytes.size() <= kLargestOtherSound;
+    qint64 channels = 0, rate = 0, bits = 0, data = -1;
+    for (qsizetype at = 12; at + 8 <= bytes.size();) {
+        const qint64 size = littleEndian(bytes, at + 4, 4);
+        const qsizetype body = at + 8;
+        if (bytes.mid(at, 4) == "fmt " && body + 16 <= bytes.size()) {
+            channels = littleEndian(bytes, body + 2, 2);
+            rate = littleEndian(bytes, body + 4, 4);
+            bits = littleEndian(bytes, body + 14, 2);
+        } else if (bytes.mid(at, 4) == "data") {
+            data = std::min<qint64>(size, bytes.size() - body);
+        }
+        at = body + size + (size & 1);
+    }
+    if (channels <= 0 || rate <= 0 || bits <= 0 || data < 0)
+        return false;
+    const double samples = double(data) * 8 / double(bits * channels);
+    return samples / double(rate) <= kLongestClipSeconds;
+}
 
 } // namespace
 
@@ -28,7 +66,7 @@ bool SoundClip::load(const QString& path) {
         return false;
     // Read here, not by the mixer from the path: only a regular file that the disk gives up in time.
     const FileRead file = readRegularFile(path, kLargestClip);
-    if (!file.ok())
+    if (!file.ok() || !affordable(file.bytes))
         return false;
     SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes.constData(), static_cast<int>(file.bytes.size()));
     chunk_.reset(bytes ? Mix_LoadWAV_RW(bytes, 1) : nullptr);
