@@ -15,7 +15,7 @@ if [ "${1:-}" != run ]; then
   packages+=(
     libgtest-dev python3-pocketsphinx pocketsphinx-en-us
     xvfb xauth xdotool x11-utils openbox
-    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick
+    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick gir1.2-gtk-3.0
     cups printer-driver-cups-pdf poppler-utils
     lintian desktop-file-utils appstream man-db
     # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
