@@ -21,11 +21,12 @@ const QString titleScreen = "   ABCs by Tobble";
 const QString abcBoard = " Pipkin's Classroom  ";
 
 struct Started {
-    double title = -1; // ms to the title's first frame (the classroom only)
-    double board = -1; // ms to the window of the given caption mapped
+    double drawn = -1;  // ms to the first frame of the window first shown
+    double mapped = -1; // ms to the window of the given caption mapped
 };
 
-Started startOnce(const QString& program, const QString& dir, const QString& caption, bool withTitle) {
+// The classroom's first window is its title screen; the floor's is its only one.
+Started startOnce(const QString& program, const QString& dir, const QString& first, const QString& caption) {
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -33,10 +34,10 @@ Started startOnce(const QString& program, const QString& dir, const QString& cap
     timer.start();
     process.start(program, {});
     Started started;
-    if (withTitle && millisecondsUntilTitleDrawn(titleScreen, 20000) >= 0)
-        started.title = timer.nsecsElapsed() / 1e6;
+    if (millisecondsUntilDrawn(first, 20000) >= 0)
+        started.drawn = timer.nsecsElapsed() / 1e6;
     if (millisecondsUntilMapped(caption, 20000) >= 0)
-        started.board = timer.nsecsElapsed() / 1e6;
+        started.mapped = timer.nsecsElapsed() / 1e6;
     process.terminate();
     if (!process.waitForFinished(5000))
         process.kill();
@@ -76,14 +77,14 @@ QString row(const QString& figure, const QString& value, const QString& comparis
 QStringList measureStartup(const QString& program, const QString& startDir, const QString& floorProgram) {
     QList<double> title, board, held, floor;
     for (int i = 0; i < runs; ++i) {
-        floor << startOnce(floorProgram, startDir, "floor window", false).board;
-        const Started started = startOnce(program, startDir, abcBoard, true);
-        title << started.title;
-        board << started.board;
-        held << (started.title < 0 || started.board < 0 ? -1 : started.board - started.title);
+        floor << startOnce(floorProgram, startDir, "floor window", "floor window").drawn;
+        const Started started = startOnce(program, startDir, titleScreen, abcBoard);
+        title << started.drawn;
+        board << started.mapped;
+        held << (started.drawn < 0 || started.mapped < 0 ? -1 : started.mapped - started.drawn);
     }
     const double t = median(title), b = median(board), h = median(held), f = median(floor);
-    return {row("start-up: the title's first frame, then the ABCs board mapped",
+    return {row("start-up: the title's first frame, then the ABCs board mapped (the floor: its first frame)",
                 QString("%1 ms, then %2 ms").arg(t, 0, 'f', 0).arg(b, 0, 'f', 0),
                 QString("floor %1 ms; goal: the title within 2x: %2; the title up about 1 s (%3 ms): %4")
                     .arg(f, 0, 'f', 0)

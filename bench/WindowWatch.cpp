@@ -48,7 +48,7 @@ uint32_t pixelAt(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
 
 } // namespace
 
-double millisecondsUntilTitleDrawn(const QString& title, int timeoutMs) {
+double millisecondsUntilDrawn(const QString& title, int timeoutMs) {
     QElapsedTimer timer;
     timer.start();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -61,8 +61,7 @@ double millisecondsUntilTitleDrawn(const QString& title, int timeoutMs) {
     double result = -1;
     while (timer.elapsed() < timeoutMs) {
         const uint32_t middle = pixelAt(c, screen->root, w / 2, h / 2);
-        if (viewableWindowTitled(c, screen->root, title) && pixelAt(c, screen->root, 2, h - 3) == 0 && middle != 0 &&
-            middle != 0xFFFFFF) {
+        if (middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title)) {
             result = timer.nsecsElapsed() / 1e6;
             break;
         }

@@ -7,7 +7,6 @@
 // timeout. Polls the server every millisecond.
 double millisecondsUntilMapped(const QString& title, int timeoutMs);
 
-// Milliseconds from now until the classroom's title screen is on the screen, drawn: its window viewable
-// under the title's caption, black at the screen's corner and the title picture in the middle (neither
-// black nor white, the colours of the bare X screen); -1 on timeout.
-double millisecondsUntilTitleDrawn(const QString& title, int timeoutMs);
+// Milliseconds from now until a window with exactly this title is viewable and drawn: the screen's
+// middle shows neither black nor white, the colours of the bare X screen; -1 on timeout.
+double millisecondsUntilDrawn(const QString& title, int timeoutMs);
