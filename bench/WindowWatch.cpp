@@ -36,7 +36,40 @@ bool viewableWindowTitled(xcb_connection_t* c, xcb_window_t root, const QString&
     return found;
 }
 
+uint32_t pixelAt(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
+    xcb_get_image_reply_t* image =
+        xcb_get_image_reply(c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, x, y, 1, 1, ~0U), nullptr);
+    uint32_t pixel = 0xFFFFFFFF;
+    if (image && xcb_get_image_data_length(image) >= 4)
+        pixel = *reinterpret_cast<const uint32_t*>(xcb_get_image_data(image)) & 0xFFFFFF;
+    std::free(image);
+    return pixel;
+}
+
 } // namespace
+
+double millisecondsUntilDrawn(const QString& title, int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return -1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const auto w = int16_t(screen->width_in_pixels), h = int16_t(screen->height_in_pixels);
+    double result = -1;
+    while (timer.elapsed() < timeoutMs) {
+        const uint32_t middle = pixelAt(c, screen->root, w / 2, h / 2);
+        if (middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title)) {
+            result = timer.nsecsElapsed() / 1e6;
+            break;
+        }
+        QThread::usleep(1000);
+    }
+    xcb_disconnect(c);
+    return result;
+}
 
 double millisecondsUntilMapped(const QString& title, int timeoutMs) {
     QElapsedTimer timer;

@@ -15,7 +15,7 @@ if [ "${1:-}" != run ]; then
   packages+=(
     libgtest-dev python3-pocketsphinx pocketsphinx-en-us
     xvfb xauth xdotool x11-utils openbox
-    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick
+    dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick gir1.2-gtk-3.0
     # a disk that stops answering, for the hung-disk tests
     fuse3 python3-pyfuse3
     cups printer-driver-cups-pdf poppler-utils

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -76,7 +77,8 @@ int main(int argc, char* argv[]) {
         room.closeLaunchedTools();
         QApplication::exit(0);
     });
-    room.start();
+    // Long enough for the title to be seen as a picture rather than a flicker.
+    room.start(std::chrono::milliseconds(1000));
     QTimer::singleShot(0, &platform::giveWindowsTheirIcon);
     return QApplication::exec();
 }

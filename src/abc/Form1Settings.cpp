@@ -99,7 +99,9 @@ void Form1::menrecord_Click() {
     Label5.setVisible(true);
     Label10.setVisible(false);
     MMControl27.setRecordVisible(true);
-    Label3.setVisible(true);
+    // "Record" is the caption under the recorder's Record button: it shares its place with the tune
+    // labels, so it comes only with the recorder itself (the switch brings it when the child ticks).
+    Label3.setVisible(MMControl27.visible());
 }
 
 void Form1::mennorecord_Click() {

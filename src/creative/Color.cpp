@@ -115,9 +115,13 @@ void Color::Form_Resize() {
     layOut();
 }
 
+// The layout's outer height counts a title bar and frame above and around the inner area, as a
+// sizable window had them; the mixer shows inside the classroom's window without either, so they are
+// added back. Taken as the inner height alone, the text boxes would lie over the scroll bars' arrows.
 void Color::layOut() {
+    constexpr int titleBarAndFrame = 405; // twips: 27 pixels on the 640 x 480 screen
     const creative::MixerPlaces p =
-        creative::mixerPlaces(Screen::toTwips(frameGeometry().height()), clientWidth(), clientHeight());
+        creative::mixerPlaces(clientHeight() + titleBarAndFrame, clientWidth(), clientHeight());
     Label4.move(p.label4);
     Picture1.move(p.picture1);
     VScroll1.move(p.vscroll1);

@@ -7,7 +7,6 @@
 #include "platform/Files.h"
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
-#include "platform/Screen.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 #include "shell/FitToScreen.h"
@@ -56,6 +55,8 @@ Form3::Form3(Classroom& room_)
 }
 
 void Form3::setUpLook() {
+    // The whole black board takes chalk and the tool panel spans it, whatever the screen's shape.
+    setClientFillsPage(true);
     setForeColor(colors::white);
     const std::pair<TextBox*, OleColor> boxes[] = {
         {&White, colors::white}, {&black, colors::black},   {&Red, colors::red},        {&Blue, colors::blue},
@@ -64,10 +65,13 @@ void Form3::setUpLook() {
         box->setBackColor(colour);
         box->setPressable(true);
         box->setAccessibleName(box->text());
+        // A colour box answers clicks and keys, but a child's typing never renames the colour.
+        box->setLocked(true);
         useBuiltinPointer(*box, "creative-chalk-pointer");
     }
     black.setForeColor(colors::white);
     CustomColor.setPressable(true);
+    CustomColor.setLocked(true);
     CustomColor.setAccessibleName("Make Color");
     CustomColor.setBackColor(lightGrey);
     CustomColor.setForeColor(colors::black);
@@ -136,8 +140,7 @@ void Form3::Form_Load() {
 }
 
 void Form3::placeFrame() {
-    // On a tall screen the page is taller than the design area the frame sits in.
-    const int top = int(std::lround(0.65 * std::min(height(), platform::Screen::designHeight)));
+    const int top = int(std::lround(0.65 * height()));
     Frame1.setTop(top);
     Frame1.setWidth(clientWidth());
     Frame1.setHeight(clientHeight() - top);

@@ -18,6 +18,7 @@
 #include "shell/FitToScreen.h"
 #include "shell/SoundBank.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,18 @@ const FontSpec goToFont{"MS Sans Serif", 13.5, true};
 const FontSpec newButtonFont{"MS Sans Serif", 9.75, true};
 TwipsRect tool(int left) {
     return {left, 120, 240, 225};
+}
+
+// The width a button's caption needs, in twips at its own font size, with room for the button's edges.
+// Measured at a large size, where hinting rounds nothing, so it holds at every screen's scale: the
+// design's widths were made for a narrower face than the one the captions are drawn in.
+int captionRoom(const CommandButton& button) {
+    constexpr int measuredPixels = 400;
+    constexpr int edges = 240;
+    QFont font = button.widget()->font();
+    font.setPixelSize(measuredPixels);
+    const double perPixel = QFontMetricsF(font).horizontalAdvance(button.caption()) / measuredPixels;
+    return int(std::ceil(perPixel * button.font().size * 20)) + edges;
 }
 } // namespace
 
@@ -186,6 +199,8 @@ void ReadMe::placeControls() {
     Text1.move({int(std::lround(0.18 * w)), int(std::lround(0.185 * h)), int(std::lround(0.8 * w)),
                 int(std::lround(0.62 * h))});
     const int top = int(std::lround(0.82 * h));
+    for (CommandButton* narrow : {&SaveRM, &OldRM})
+        narrow->setWidth(std::max(narrow->width(), captionRoom(*narrow)));
     Command1.move(int(std::lround(0.18 * w)), top);
     const CommandButton* before = &Command1;
     for (CommandButton* next : {&ClearMe, &SaveRM, &OldRM}) {

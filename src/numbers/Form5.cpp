@@ -79,7 +79,7 @@ Form5::Form5(Classroom& room_)
       TensLabel(this, {6600, 5760, 555, 495}, "0", colors::white, arial(18), Align::center),
       OnesLabel(this, {7860, 5760, 495, 495}, {}, colors::white, arial(18), Align::center),
       Shape1(this, {6300, 1800, 2535, 135}, Shape::rectangle),
-      LabelLessZero(this, {6540, 1440, 2235, 315}, "Less  Than  0", std::nullopt, arial(13.5), Align::center),
+      LabelLessZero(this, {6540, 1440, 2235, 315}, "Less  Than  0", colors::lightRed, arial(13.5), Align::center),
       LabelEnd(this, {180, 5760, 2025, 435}, "Go To ABCs", colors::red, arial(18), Align::center),
       LabelmoreMath(this, {2400, 5760, 1575, 435}, "Multiply", lightGreen, arial(13.5), Align::center),
       LabelProblems(this, {4200, 5760, 1695, 435}, "Problems Board", lavender, arial(9.75), Align::center),
@@ -94,6 +94,8 @@ Form5::Form5(Classroom& room_)
 }
 
 void Form5::arrangeControls() {
+    // The waving arm reaches into the "TENS" label's box: the teddy lies above it, drawn whole.
+    ImageTeddy1.widget()->raise();
     ImageTeddy1.setBuiltinPicture("numbers-counting-teddy-wave");
     ImageTeddy2.setBuiltinPicture("numbers-counting-teddy-wave-other");
     ImageTeddy3.setBuiltinPicture("numbers-counting-teddy-wave-other");

@@ -78,6 +78,8 @@ Form8::Form8(Classroom& room_)
 }
 
 void Form8::arrangeControls() {
+    // The teddy's box reaches under "Score" and the second rosette: it lies above them, drawn whole.
+    Image1.widget()->raise();
     Image1.setBuiltinPicture("teddy");
     ImageA1.setBuiltinPicture("numbers-problem-rosette");
     ImageA2.setBuiltinPicture("numbers-problem-rosette");

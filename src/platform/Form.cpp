@@ -136,10 +136,19 @@ void Form::layOutClient() {
 // The design area at the screen's scale, centred; a board smaller than that (the mixer, the title)
 // is all design area.
 void Form::placeDesignArea() {
+    if (clientFillsPage_) {
+        client_->setGeometry(page_->rect());
+        return;
+    }
     const QSize design(Screen::toPixels(Screen::designWidth), Screen::toPixels(Screen::designHeight));
     const QSize size = design.boundedTo(page_->size());
     client_->setGeometry(
         QRect(QPoint((page_->width() - size.width()) / 2, (page_->height() - size.height()) / 2), size));
+}
+
+void Form::setClientFillsPage(bool fills) {
+    clientFillsPage_ = fills;
+    placeDesignArea();
 }
 
 void Form::setEveryPressDraws(bool draws) {

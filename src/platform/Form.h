@@ -4,7 +4,8 @@
 // area that holds the controls, an optional menu bar, and the board events. Showing a board brings it
 // to the front of the window; its caption is then the window's title. Positions and sizes in twips.
 // The client area is the 4:3 design area, centred on the page; the page's margins beside (or above
-// and below) it show the board's background colour and count as the board's own surface.
+// and below) it show the board's background colour and count as the board's own surface. A board
+// whose client area is its surface (the ChalkBoard draws from edge to edge) takes the whole page.
 #include "platform/Colors.h"
 #include "platform/Container.h"
 #include "platform/InputEvents.h"
@@ -53,6 +54,9 @@ public:
 
     // The board draws with the mouse: every press starts a stroke, also the second of a double-click.
     void setEveryPressDraws(bool draws);
+    // The client area fills the page on every screen shape instead of keeping to the centred design
+    // area; controls keep their twips from its top-left corner.
+    void setClientFillsPage(bool fills);
 
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
@@ -90,6 +94,7 @@ private:
     QCursor customCursor_;
     bool keyPreview_ = false;
     bool redirecting_ = false;
+    bool clientFillsPage_ = false;
     int layoutGeneration_;
 };
 

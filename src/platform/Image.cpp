@@ -9,6 +9,16 @@
 #include <cmath>
 
 namespace platform {
+namespace {
+
+// 15 twips are one pixel on the 640 x 480 board the pictures were made for: a picture shown at its
+// own size grows with the board, as the built-in drawings do, and keeps its place in the design.
+QSize grownSize(QSize own) {
+    const double grow = Screen::pixelsPerTwip() * 15;
+    return {int(std::lround(own.width() * grow)), int(std::lround(own.height() * grow))};
+}
+
+} // namespace
 
 class Image::Surface : public QWidget {
 public:
@@ -21,6 +31,8 @@ protected:
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!shown.isNull() && image_.stretch_)
             p.drawPixmap(rect(), shown);
+        else if (!shown.isNull() && image_.builtin_.isEmpty())
+            p.drawPixmap(QRect(QPoint(0, 0), grownSize(shown.size())), shown);
         else if (!shown.isNull())
             p.drawPixmap(0, 0, shown);
         if (image_.outline_.isValid()) {

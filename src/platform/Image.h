@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #pragma once
 // A picture on a board: drawn at its own size from the top-left corner, or stretched to the control.
+// Its own size is in pixels of the 640 x 480 board the pictures were made for, grown with the board.
 // Built-in drawings are rendered afresh at the size they are shown, so they stay sharp on every screen.
 #include "platform/Control.h"
 

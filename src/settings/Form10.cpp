@@ -45,6 +45,9 @@ Form10::Form10(Classroom& room_)
 
 void Form10::Form_Load() {
     fitToScreen(*this);
+    // The entry is first in the tab order: it has the keys when the form first shows, so the parent
+    // types the password without clicking into it first.
+    Text1.setFocus();
 }
 
 void Form10::showSetPassword() {

@@ -6,6 +6,10 @@
 #include "platform/Screen.h"
 #include "shell/Classroom.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QWindow>
+
 namespace {
 constexpr int titleWidth = 500;
 constexpr int titleHeight = 400;
@@ -28,6 +32,18 @@ void Form4::Form_Load() {
     setGeometry((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
     Image1.setBuiltinPicture("title");
     Image1.move({0, 0, Screen::toTwips(w), Screen::toTwips(h)});
+}
+
+void Form4::showWhole() {
+    show();
+    QWidget* screen = window();
+    // The window system first maps the window; what is drawn before it is shown would be lost.
+    constexpr int mappingLimitMs = 2000;
+    QElapsedTimer waited;
+    waited.start();
+    while (screen->windowHandle() && !screen->windowHandle()->isExposed() && waited.elapsed() < mappingLimitMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 20);
+    screen->repaint();
 }
 
 void Form4::Form_MouseMove() {

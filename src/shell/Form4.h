@@ -10,6 +10,9 @@ class Form4 : public platform::Form {
 public:
     explicit Form4(Classroom& room);
     void Form_Load();
+    // Shows the title and waits until it is on the screen, whole: the boards load next, and while
+    // they do the event loop draws nothing.
+    void showWhole();
     QString nowDir;
 
     platform::Image Image1;

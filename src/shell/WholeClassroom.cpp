@@ -18,6 +18,7 @@
 #include "shell/FitToScreen.h"
 #include "shell/Form4.h"
 
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -72,8 +73,19 @@ void WholeClassroom::make(Made when) {
             entry.makeAndLoad(*this);
 }
 
-void WholeClassroom::start() {
+void WholeClassroom::start(std::chrono::milliseconds titleAtLeast) {
     make(Made::atStart);
+    const qint64 left = titleShown_.isValid() ? titleAtLeast.count() - titleShown_.elapsed() : 0;
+    if (left <= 0) {
+        showAbcBoard();
+        return;
+    }
+    // The event loop runs meanwhile: the title is redrawn when uncovered and its pointer re-fit answers.
+    QTimer::singleShot(std::chrono::milliseconds(left), form1_.get(), [this] { showAbcBoard(); });
+}
+
+// The whole board at once: it is shown after it is made, so its first frame has everything on it.
+void WholeClassroom::showAbcBoard() {
     form1_->show();
     form1_->raise();
     form1_->activateWindow();
@@ -81,7 +93,8 @@ void WholeClassroom::start() {
 
 void WholeClassroom::createTitleScreen() {
     make(Made::asTitleScreen);
-    form4_->show();
+    form4_->showWhole();
+    titleShown_.start();
 }
 
 void WholeClassroom::loadBoards() {

@@ -5,6 +5,8 @@
 // in at start-up, re-fitted in, and unloaded in at the farewell.
 #include "shell/Classroom.h"
 
+#include <QElapsedTimer>
+#include <chrono>
 #include <memory>
 #include <span>
 
@@ -17,8 +19,9 @@ public:
     WholeClassroom();
     ~WholeClassroom();
 
-    // Creates the ABCs board and runs its load step (the whole start sequence), then shows it.
-    void start();
+    // Creates the ABCs board and runs its load step (the whole start sequence), then shows it; not
+    // before the title screen has been on the screen for titleAtLeast, so that it is seen, not a flicker.
+    void start(std::chrono::milliseconds titleAtLeast = {});
     // Brings the board the child is on to the front (a second start of the classroom asks for it).
     void comeForward();
     // Closes the volume mixer and mouse settings a parent opened (the program is ending by a signal).
@@ -50,9 +53,11 @@ private:
     template <auto Slot> static BoardRow row(Made made, int farewellTurn);
     static std::span<const BoardRow> boardList();
     void make(Made when);
+    void showAbcBoard();
 
     std::unique_ptr<platform::sys::SystemServices> system_;
     std::unique_ptr<Module1> module1_;
+    QElapsedTimer titleShown_;
     // Members go in reverse order: boards first, the title screen after them, the services last.
     std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form1> form1_;

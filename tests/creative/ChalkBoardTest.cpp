@@ -137,6 +137,41 @@ TEST_F(ChalkBoardTest, ChalkAndWidthChoicesSoundAndMarkTheCurrentWidth) {
     EXPECT_EQ(room().form2().MMControl1.playsStarted(), 1);
 }
 
+// Click "Black", Tab twice, type: the keys still move along the board as before, but no colour box
+// ever shows anything other than its colour's name.
+TEST_F(ChalkBoardTest, TypingNeverRenamesAColourBox) {
+    const std::initializer_list<platform::TextBox*> boxes = {&board().White,  &board().black, &board().Red,
+                                                             &board().Blue,   &board().Green, &board().Yellow,
+                                                             &board().Purple, &board().brown, &board().CustomColor};
+    QStringList captions;
+    for (const platform::TextBox* box : boxes)
+        captions << box->text();
+    ASSERT_EQ(captions.first(), "White");
+
+    realinput::click(board().black.widget());
+    EXPECT_EQ(board().colorc, black);
+    ASSERT_TRUE(board().Clear.hasFocus());
+    realinput::key(board().window(), Qt::Key_Tab);
+    realinput::key(board().window(), Qt::Key_Tab);
+    EXPECT_TRUE(board().White.hasFocus()) << "the keys move along the board as before";
+    for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"},
+                                    {Qt::Key_Y, "y"},
+                                    {Qt::Key_Backspace, ""},
+                                    {Qt::Key_Delete, ""},
+                                    {Qt::Key_Tab, ""},
+                                    {Qt::Key_5, "5"}})
+        realinput::key(board().window(), key, text);
+    board().SaveOnMenu.click(); // brings the "Make Color" box
+    board().CustomColor.setFocus();
+    realinput::key(board().window(), Qt::Key_Z, "z");
+    QStringList after;
+    for (const platform::TextBox* box : boxes)
+        after << box->text();
+    EXPECT_EQ(after, captions);
+    realinput::click(board().Red.widget());
+    EXPECT_EQ(board().colorc, red) << "the boxes still choose the chalk";
+}
+
 TEST_F(ChalkBoardTest, ADragLeavesAContinuousStrokeAlsoAcrossTheToolPanel) {
     board().Large.click();
     const int panelTop = board().Frame1.widget()->geometry().top();

@@ -238,6 +238,23 @@ TEST_F(ColorsShapesTest, ReleasingTheTeddyAnywhereButTheTargetChangesNothing) {
     EXPECT_EQ(board().cc, "yellow");
 }
 
+// A picture shape fills the display box as the circle does: the 184 x 183 picture was made for the
+// box at the 640 x 480 board's size and grows with the board, on every screen. (The shape itself
+// leaves a narrow black margin in its picture.)
+TEST_F(ColorsShapesTest, TheTriangleFillsItsDisplayBoxAsTheCircleDoes) {
+    board().Red.click();
+    board().Triangle.click();
+    QWidget* display = board().Image1.widget();
+    const QImage shown = display->parentWidget()->grab(display->geometry()).toImage();
+    QRect red;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (platform::fromQColor(shown.pixelColor(x, y)) == platform::colors::red)
+                red |= QRect(x, y, 1, 1);
+    EXPECT_GE(red.width(), 0.8 * shown.width()) << "the triangle is " << red.width() << " of " << shown.width();
+    EXPECT_GE(red.height(), 0.8 * shown.height()) << "the triangle is " << red.height() << " of " << shown.height();
+}
+
 // The empty drop target on the black board: something other than black must mark where it is.
 TEST_F(ColorsShapesTest, EmptyDropTargetIsOutlinedOnTheBlackBoard) {
     ASSERT_TRUE(board().ImageDrop1.picture().isNull());

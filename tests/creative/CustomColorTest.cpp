@@ -99,6 +99,21 @@ TEST_F(CustomColorTest, LayoutKeepsEachColourInOneColumnBesideThePreview) {
     }
 }
 
+// The level boxes stand below their bars, leaving the bars' down arrows to the child's clicks.
+TEST_F(CustomColorTest, LevelBoxesLeaveTheDownArrowsUncovered) {
+    for (const QSize twips : {QSize(), QSize(5280, 4695), QSize(9000, 7000)}) {
+        if (twips.isValid())
+            resizeMixer(twips.width(), twips.height());
+        const std::pair<const platform::Control*, const platform::Control*> columns[] = {
+            {&mixer().VScroll1, &mixer().Text1},
+            {&mixer().VScroll2, &mixer().Text2},
+            {&mixer().VScroll3, &mixer().Text3}};
+        for (const auto& [bar, box] : columns)
+            EXPECT_GE(box->widget()->geometry().top(), bar->widget()->geometry().bottom() + 1)
+                << "at " << twips.width() << " x " << twips.height();
+    }
+}
+
 TEST_F(CustomColorTest, ReopeningShowsTheLevelsSetLastTime) {
     mixer().VScroll2.dragThumbTo(50);
     chalk().Command1.click();

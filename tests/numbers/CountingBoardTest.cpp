@@ -146,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CountingScenario>& param) { return std::string(param.param.name); });
 // clang-format on
 
+// The column line between TENS and ONES stops at "Less  Than  0" rather than running through it.
+TEST_F(CountingBoard, TheColumnLineStopsAtTheLessThanZeroCaption) {
+    for (const std::vector<std::string>& sum :
+         {std::vector<std::string>{"subtract", "negatives", "0", "-", "10", "="}, {"clear", "2", "-", "5", "="}}) {
+        pressAll(sum);
+        ASSERT_TRUE(board().LabelLessZero.visible());
+        const QImage seen = board().client()->grab().toImage();
+        const QRect caption = board().LabelLessZero.widget()->geometry();
+        const int lineX = board().Line2.widget()->geometry().center().x();
+        ASSERT_TRUE(caption.left() < lineX && lineX < caption.right());
+        const QColor background = seen.pixelColor(caption.left() + 2, caption.top() + 1);
+        for (const int y : {caption.top() + 1, caption.bottom() - 1})
+            EXPECT_EQ(seen.pixelColor(lineX, y), background) << "the line shows through the caption at y " << y;
+    }
+}
+
 TEST_F(CountingBoard, SubtractModeDisablesNumbersAboveTheFirstUntilEquals) {
     pressAll({"subtract", "4", "-"});
     Form5& b = board();

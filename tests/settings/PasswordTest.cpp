@@ -4,6 +4,7 @@
 #include "SettingsFixture.h"
 
 #include "Drive.h"
+#include "RealInput.h"
 #include "platform/MessageBox.h"
 
 #include <QAccessible>
@@ -233,6 +234,75 @@ TEST_F(PasswordTest, KeyPictureSaysAPasswordIsSetButNeverWhichOne) {
 }
 
 // ---- The four gates, each as a parent meets it ----
+
+// However the form comes up, the parent types the password straight away, without first clicking
+// into the entry: the keyboard is at the entry each time the form asks for a password.
+struct Asking {
+    const char* name;
+    std::function<void(SettingsFixture&)> bringUp;
+};
+
+class TypingAtOnceTest : public SettingsFixture, public testing::WithParamInterface<Asking> {};
+
+const Asking askings[] = {
+    {"FirstShowing", [](SettingsFixture& f) { f.abc().MenuExitpw.click(); }},
+    {"AfterSorryRetry",
+     [](SettingsFixture& f) {
+         f.abc().MenuExitpw.click();
+         drive::type(f.pw().Text1, "apple");
+         drive::type(f.pw().Text2, "pear");
+         f.pw().Command2.click();
+         ASSERT_EQ(f.pw().Label2.caption(), "Sorry Retry");
+     }},
+    {"ShownAgainAfterGoToAbcs",
+     [](SettingsFixture& f) {
+         f.abc().MenuExitpw.click();
+         f.pw().Command1.click();
+         f.abc().MenuExitpw.click();
+     }},
+    {"FirstGate",
+     [](SettingsFixture& f) {
+         f.setPassword("owl");
+         f.requestPrinting();
+     }},
+    {"GateAfterAWrongPassword",
+     [](SettingsFixture& f) {
+         f.setPassword("owl");
+         f.requestVolume();
+         drive::type(f.pw().Text1, "cat");
+         f.pw().Command2.click();
+         f.requestVolume();
+     }},
+    {"MouseGateAfterAnEmptySubmit",
+     [](SettingsFixture& f) {
+         f.setPassword("owl");
+         f.requestMouse();
+         f.pw().Command2.click();
+         ASSERT_TRUE(f.letter().isVisible());
+         f.letter().MenuMouseControl.click();
+     }},
+    {"ExitGateAfterAWrongPassword",
+     [](SettingsFixture& f) {
+         f.setPassword("owl");
+         f.requestExit();
+         drive::type(f.pw().Text1, "cat");
+         f.pw().Command2.click();
+         f.abc().Goodbye.dblClick();
+     }},
+};
+
+TEST_P(TypingAtOnceTest, KeysGoToTheEntry) {
+    ASSERT_NO_FATAL_FAILURE(GetParam().bringUp(*this));
+    ASSERT_TRUE(pw().isFront());
+    ASSERT_TRUE(pw().Text1.text().isEmpty());
+    realinput::key(&pw(), Qt::Key_K, "k");
+    realinput::key(&pw(), Qt::Key_O, "o");
+    EXPECT_EQ(pw().Text1.text(), "ko");
+    EXPECT_EQ(pw().Text3.text(), "ko") << "each key's release reaches the entry too";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayTheFormAsks, TypingAtOnceTest, testing::ValuesIn(askings),
+                         [](const testing::TestParamInfo<Asking>& param) { return std::string(param.param.name); });
 
 struct Gate {
     const char* name;

@@ -185,9 +185,10 @@ TEST_F(SettingsMenusTest, EachRecorderModeSetsItsControlsAndGreysItsOwnItem) {
     const Mode modes[] = {
         {"at start", nullptr, false, false, false, false, false, true, true, false},
         {"play only", &b.RecordPlay, true, false, true, false, false, false, true, true},
-        {"play and record", &b.menrecord, true, true, false, true, true, true, false, true},
+        // "Record" comes with the recorder, which neither item shows.
+        {"play and record", &b.menrecord, true, true, false, true, false, true, false, true},
         {"disabled", &b.mennorecord, false, false, false, true, false, true, true, false},
-        {"play and record again", &b.menrecord, true, true, false, true, true, true, false, true},
+        {"play and record again", &b.menrecord, true, true, false, true, false, true, false, true},
         {"play only again", &b.RecordPlay, true, false, true, false, false, false, true, true},
     };
     for (const Mode& m : modes) {
@@ -207,6 +208,32 @@ TEST_F(SettingsMenusTest, EachRecorderModeSetsItsControlsAndGreysItsOwnItem) {
         EXPECT_EQ(b.menrecord.enabled(), m.playAndRecordItem);
         EXPECT_EQ(b.mennorecord.enabled(), m.disableItem);
     }
+}
+
+// The recorder and the tune labels share one place on the board: its "Record" caption shows only
+// with the recorder itself, never over the tunes, whichever order the parent and the child go in.
+TEST_F(SettingsMenusTest, RecordCaptionShowsOnlyWithTheRecorder) {
+    Form1& b = abc();
+    const auto expectOneGroup = [&b](const char* step, bool recorder, bool recordCaption) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(b.MMControl27.visible(), recorder);
+        EXPECT_EQ(b.Label3.visible(), recordCaption);
+        for (const platform::Control* tune :
+             std::initializer_list<const platform::Control*>{&b.Label7, &b.Label8, &b.Label9})
+            EXPECT_EQ(tune->visible(), !recorder);
+    };
+    b.menrecord.click();
+    expectOneGroup("play and record allowed", false, false);
+    b.Check1.click();
+    expectOneGroup("the child shows the recorder", true, true);
+    b.RecordPlay.click();
+    expectOneGroup("play only while it shows", true, false);
+    b.menrecord.click();
+    expectOneGroup("play and record again while it shows: Record comes at once", true, true);
+    b.Check1.click();
+    expectOneGroup("the child puts it away", false, false);
+    b.menrecord.click();
+    expectOneGroup("play and record chosen again", false, false);
 }
 
 TEST_F(SettingsMenusTest, DisableRecorderWhileItShowsBringsBackTheMusic) {

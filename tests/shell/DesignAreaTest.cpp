@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 // The 4:3 design area sits in the middle of every board, whatever the screen's shape: the board's
 // background fills the margins beside it (or above and below it on a tall screen), and the child's
-// press lands on the board where the child pressed.
+// press lands on the board where the child pressed. The ChalkBoard alone is chalk from edge to edge,
+// with its tool panel across the whole board.
 #include "ClassroomFixture.h"
 #include "RealInput.h"
 
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
-#include "platform/Screen.h"
 #include "settings/Form10.h"
 
 #include <QCoreApplication>
@@ -57,8 +57,7 @@ TEST_P(DesignAreaTest, EveryBoardAndThePasswordFormCentreTheDesignArea) {
     const QSize screen = GetParam();
     const QSize design = designPixels();
     room().form1().colorshapes.click(); // one board shown, the others hidden: both must be centred
-    for (Form* board :
-         std::initializer_list<Form*>{&room().form1(), &room().form2(), &room().form3(), &room().form10()}) {
+    for (Form* board : std::initializer_list<Form*>{&room().form1(), &room().form2(), &room().form10()}) {
         SCOPED_TRACE(board->caption().toStdString());
         const QRect area = placed(*board);
         // All of the board below its menu bar, if it has one.
@@ -82,26 +81,35 @@ TEST_P(DesignAreaTest, EveryBoardAndThePasswordFormCentreTheDesignArea) {
     }
 }
 
-// A press at a design point, sent to the window as the mouse delivers it, draws at that point of the
-// ChalkBoard's drawing (which takes twips), not one margin's width beside it.
-TEST_P(DesignAreaTest, APressDrawsAtTheDesignPointItWasMadeAt) {
+// The whole black surface above the tool panel takes chalk: a press at the screen's left and right
+// edges leaves a dot there, and the grey panel spans the board from edge to edge below 65 % of it.
+TEST_P(DesignAreaTest, TheChalkBoardTakesChalkFromEdgeToEdgeAboveAPanelAcrossIt) {
     room().form1().colorshapes.click();
     room().form2().Label4.click();
     Form3& chalk = room().form3();
-    const double scale = platform::Screen::pixelsPerTwip();
-    const QPoint designPoint(int(std::lround(4800 * scale)), int(std::lround(1500 * scale)));
-    const QRect area = placed(chalk);
-    ASSERT_NEAR(area.left(), (GetParam().width() - designPixels().width()) / 2, 1);
-    const QPoint inWindow = area.topLeft() + designPoint;
-    realinput::press(chalk.window(), inWindow);
-    realinput::release(chalk.window(), inWindow);
-    const QImage drawn = chalk.canvas.shown();
-    ASSERT_EQ(drawn.size(), area.size());
-    EXPECT_EQ(platform::fromQColor(drawn.pixelColor(designPoint)), platform::colors::white);
-    // Where the dot would be had the press been taken in the window's pixels.
-    const QPoint unshifted = designPoint + QPoint(area.left(), 0);
-    if (area.left() > 20 && drawn.rect().contains(unshifted)) {
-        EXPECT_EQ(platform::fromQColor(drawn.pixelColor(unshifted)), platform::colors::black);
+    const QWidget* below = chalk.centralWidget();
+    const QRect page(below->mapTo(chalk.window(), QPoint(0, 0)), below->size());
+    EXPECT_EQ(placed(chalk), page) << "the board's surface is all of it below the menu bar";
+    const QRect panel = chalk.Frame1.widget()->geometry();
+    EXPECT_EQ(panel.left(), 0);
+    EXPECT_EQ(panel.width(), page.width());
+    EXPECT_NEAR(panel.bottom(), page.height() - 1, 1); // twips round to a pixel either way
+    EXPECT_NEAR(chalk.Frame1.top(), 0.65 * chalk.height(), 2);
+
+    const int y = panel.top() / 2;
+    for (const int x : {3, page.width() / 2, page.width() - 4}) {
+        const QPoint inWindow = page.topLeft() + QPoint(x, y);
+        realinput::press(chalk.window(), inWindow);
+        realinput::release(chalk.window(), inWindow);
+        const QImage drawn = chalk.canvas.shown();
+        ASSERT_EQ(drawn.size(), page.size());
+        EXPECT_EQ(platform::fromQColor(drawn.pixelColor(x, y)), platform::colors::white) << "no chalk at x " << x;
+    }
+    const QImage seen = chalk.window()->grab().toImage();
+    for (const int x : {1, page.width() - 2}) {
+        const QColor panelAt = seen.pixelColor(page.left() + x, page.top() + panel.center().y());
+        EXPECT_NEAR(panelAt.red(), 128, 8) << "no tool panel at x " << x; // its edge is drawn a shade darker
+        EXPECT_EQ(panelAt.red(), panelAt.blue());
     }
 }
 
@@ -121,8 +129,8 @@ TEST_P(DesignAreaTest, AClickOnAMarginIsAClickOnTheBoard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, DesignAreaTest,
-                         ::testing::Values(QSize(800, 600), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440),
-                                           QSize(3840, 2160), QSize(1080, 1920)),
+                         ::testing::Values(QSize(800, 600), QSize(1366, 768), QSize(1680, 1050), QSize(1920, 1080),
+                                           QSize(2560, 1080), QSize(2560, 1440), QSize(3840, 2160), QSize(1080, 1920)),
                          [](const auto& shape) {
                              return std::to_string(shape.param.width()) + "x" + std::to_string(shape.param.height());
                          });
