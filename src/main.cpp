@@ -49,12 +49,14 @@ int answerOptions(int argc, char* argv[]) {
 int main(int argc, char* argv[]) {
     if (const int answered = answerOptions(argc, argv); answered >= 0)
         return answered;
+    // Claimed before anything is built: a second start leaves at once, and two starts at one moment
+    // never both go on to build a classroom.
+    if (!SingleInstance::claim())
+        return 0;
     platform::FontSurvey::begin();
     QApplication app(argc, argv);
     platform::FontSurvey::awaitFontconfig();
     platform::prepareApplication();
-    if (SingleInstance::alreadyRunning())
-        return 0;
     WholeClassroom room;
     SingleInstance only([&room] { room.comeForward(); });
     // Leaving the event loop lets the classroom go as at its farewell: the tools it opened closed,
