@@ -2,11 +2,13 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
 #include "platform/FontSurvey.h"
+#include "platform/media/SafeFiles.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
 #include "shell/WholeClassroom.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -53,6 +55,8 @@ int main(int argc, char* argv[]) {
     // never both go on to build a classroom.
     if (!SingleInstance::claim())
         return 0;
+    // A save that a crash or a power cut ended on the way left its temporary file in the start folder.
+    platform::removeLeftoverSaves(QDir::currentPath(), {"write.txt", "cboard.bmp", "voice.wav"});
     platform::FontSurvey::begin();
     QApplication app(argc, argv);
     platform::FontSurvey::awaitFontconfig();
