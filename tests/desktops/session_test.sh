@@ -61,7 +61,7 @@ mapfile -d '' cage_line <"/proc/$session/cmdline"
 echo "the session runs: ${cage_line[*]}"
 for arg in "${cage_line[@]:1}"; do
     [ "$arg" = -- ] && break
-    [[ $arg == -[!-]*s* ]] && fail "the session lets cage switch to a text console ($arg): ${cage_line[*]}"
+    [[ $arg == -* && $arg != --* && $arg == *s* ]] && fail "the session lets cage switch to a text console ($arg): ${cage_line[*]}"
 done
 pids+=("$app") # a classroom left running would hold the user's single-instance lock
 child "$app" showing "Pipkin's Classroom" 40 || fail "the ABCs board never showed: $(tail -5 "$dir_now/session.log")"
