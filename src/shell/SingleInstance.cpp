@@ -41,29 +41,37 @@ bool isPrivateRuntimeDir(const QString& dir) {
     return isOwnFolder(dir, 077);
 }
 
-// Where the claim lives: the private runtime folder; without one (none set, or one shared like /tmp),
-// the classroom's own data folder, where the launcher starts it; else the start folder if it is this
-// user's alone. nullopt when there is no such folder.
-std::optional<QString> claimFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (isPrivateRuntimeDir(runtime))
-        return runtime;
+// The classroom's own data folder, where the launcher starts it, if it is this user's alone.
+std::optional<QString> ownDataFolder() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
     if (!QDir::isAbsolutePath(data) && !qEnvironmentVariable("HOME").isEmpty())
         data = qEnvironmentVariable("HOME") + "/.local/share";
-    if (QDir::isAbsolutePath(data)) {
-        const QString mine = data + "/pipkins-classroom";
-        if (QDir().mkpath(mine) && isOwnFolder(mine, 022))
-            return mine;
-    }
-    const QString start = QDir::currentPath();
-    if (isOwnFolder(start, 022))
-        return start;
+    if (!QDir::isAbsolutePath(data))
+        return std::nullopt;
+    const QString mine = data + "/pipkins-classroom";
+    if (QDir().mkpath(mine) && isOwnFolder(mine, 022))
+        return mine;
     return std::nullopt;
 }
 
-const std::optional<QString>& folder() {
-    static const std::optional<QString> found = claimFolder();
+// Where the claim lives: the private runtime folder and the classroom's data folder, both, so that a
+// start with a runtime folder and one without (none set, or one shared like /tmp) still meet; the
+// last of them, the one both have, also holds the socket. Without either, the start folder if it is
+// this user's alone.
+QStringList claimFolders() {
+    QStringList folders;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (isPrivateRuntimeDir(runtime))
+        folders.append(runtime);
+    if (const std::optional<QString> data = ownDataFolder())
+        folders.append(*data);
+    if (folders.isEmpty() && isOwnFolder(QDir::currentPath(), 022))
+        folders.append(QDir::currentPath());
+    return folders;
+}
+
+const QStringList& folders() {
+    static const QStringList found = claimFolders();
     return found;
 }
 
@@ -126,10 +134,10 @@ void askHolderForward() {
 } // namespace
 
 bool SingleInstance::usesAbstractName() {
-    if (!folder())
+    if (folders().isEmpty())
         return true;
     // A socket's path must fit sockaddr_un; a deep home folder may not.
-    const QByteArray path = QFile::encodeName(*folder() + '/' + baseName());
+    const QByteArray path = QFile::encodeName(folders().last() + '/' + baseName());
     return path.size() >= qsizetype(sizeof(sockaddr_un::sun_path));
 }
 
@@ -138,14 +146,17 @@ bool SingleInstance::usesAbstractName() {
 QString SingleInstance::serverName() {
     if (usesAbstractName())
         return QString("pipkins-classroom-%1-%2").arg(::getuid()).arg(displayName());
-    return *folder() + '/' + baseName();
+    return folders().last() + '/' + baseName();
 }
 
 bool SingleInstance::claim() {
-    if (folder()) {
-        switch (takeLock(*folder() + '/' + baseName() + ".lock")) {
+    bool claimed = false;
+    // Always in the same order, so that two starts never each hold one lock and both leave.
+    for (const QString& folder : folders()) {
+        switch (takeLock(folder + '/' + baseName() + ".lock")) {
         case Lock::ours:
-            return true;
+            claimed = true;
+            break;
         case Lock::held:
             askHolderForward();
             return false;
@@ -153,6 +164,8 @@ bool SingleInstance::claim() {
             break;
         }
     }
+    if (claimed)
+        return true;
     // Without a place for the claim, asking is all there is: two starts at one moment may both stay.
     std::fputs("pipkins-classroom: no private folder for the one-classroom claim; a second start at the same "
                "moment may open a second classroom\n",

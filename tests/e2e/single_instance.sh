@@ -4,7 +4,8 @@
 # running. (It also asks the first to come forward; the window manager may decline that.) Then
 # ROUNDS rounds of two or three starts 0-100 ms apart, as a child double- or triple-clicking the
 # menu entry makes: every round leaves exactly one classroom, the others ending with status 0. The
-# rounds take turns with a private runtime folder, none, and /tmp as one. Last, another user holding
+# starts have a private runtime folder, none, or /tmp as one, all alike in the first third of the
+# rounds and each its own in the rest. Last, another user holding
 # the name the classroom would call in the abstract namespace neither stops a start nor lets a
 # second one stay.
 # Usage (with DISPLAY set, through with_desktop.sh): single_instance.sh PROGRAM START_DIR [ROUNDS]
@@ -71,20 +72,25 @@ SDL_AUDIODRIVER=dummy timeout 20 "$program" >/dev/null 2>&1 || status=$?
 kill -0 "$first" || fail "the first classroom ended"
 end_round "$first"
 
+# A start's runtime folder: the private one, none, or /tmp (a terminal or a session that lost it).
+runtimes=("$private_runtime" unset /tmp)
+runtime_is() {
+    if [ "$1" = unset ]; then unset XDG_RUNTIME_DIR; else export XDG_RUNTIME_DIR=$1; fi
+}
 began=$SECONDS
 for round in $(seq "$rounds"); do
-    case $((round % 3)) in
-        0) export XDG_RUNTIME_DIR=$private_runtime ;;
-        1) unset XDG_RUNTIME_DIR ;;
-        2) export XDG_RUNTIME_DIR=/tmp ;;
-    esac
     starts=$((2 + round % 2))
+    # The first third of the rounds with one runtime folder each, the rest with one a start.
+    seen=()
     for i in $(seq "$starts"); do
         [ "$i" -eq 1 ] || sleep "0.$(printf '%03d' $((RANDOM % 101)))"
+        if [ "$round" -le $((rounds / 3)) ]; then runtime=${runtimes[$((round % 3))]}; else runtime=${runtimes[$((RANDOM % 3))]}; fi
+        runtime_is "$runtime"
+        seen+=("${runtime/#$private_runtime/private}")
         start
     done
     round_pids=("${pids[@]}")
-    check_round "round $round ($starts starts, XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-unset})" "${round_pids[@]}"
+    check_round "round $round ($starts starts, XDG_RUNTIME_DIR: ${seen[*]})" "${round_pids[@]}"
     end_round "${round_pids[@]}"
 done
 echo "$rounds rounds of two or three starts: one classroom each ($((SECONDS - began)) s)"
