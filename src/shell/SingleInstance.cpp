@@ -41,15 +41,17 @@ bool isPrivateRuntimeDir(const QString& dir) {
     return isOwnFolder(dir, 077);
 }
 
-// The classroom's own data folder, where the launcher starts it, if it is this user's alone.
+// A folder of the user's own within the classroom's data folder: made private whatever the umask (one
+// that leaves folders group-writable, as on systems with a group for each user, included).
 std::optional<QString> ownDataFolder() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
     if (!QDir::isAbsolutePath(data) && !qEnvironmentVariable("HOME").isEmpty())
         data = qEnvironmentVariable("HOME") + "/.local/share";
-    if (!QDir::isAbsolutePath(data))
+    if (!QDir::isAbsolutePath(data) || !QDir().mkpath(data + "/pipkins-classroom"))
         return std::nullopt;
-    const QString mine = data + "/pipkins-classroom";
-    if (QDir().mkpath(mine) && isOwnFolder(mine, 022))
+    const QString mine = data + "/pipkins-classroom/.one-classroom";
+    ::mkdir(QFile::encodeName(mine).constData(), 0700);
+    if (isOwnFolder(mine, 077))
         return mine;
     return std::nullopt;
 }

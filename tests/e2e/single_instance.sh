@@ -18,6 +18,8 @@ trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; wait "$p" 2>/d
 cp -r "$2"/. "$work/"
 cd "$work"
 private_runtime=$XDG_RUNTIME_DIR
+# As where each user has a group of their own: every folder the classroom makes is group-writable.
+umask 002
 fail() { echo "FAILED: $*"; exit 1; }
 
 start() {
