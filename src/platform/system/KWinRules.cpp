@@ -250,7 +250,7 @@ std::optional<QByteArray> withClassroomRule(const QByteArray& rules, const QStri
 bool keepRuleIn(const QString& path, const QString& windowClass) {
     const std::optional<QString> target = fileWithinItsFolder(path);
     if (!target)
-        return leftAsItWas(path, "a link that leads out of its folder");
+        return leftAsItWas(path, "a link that leads nowhere or out of its folder");
     QByteArray before;
     NewFileAccess access;
     const PathEntry entry = lookAt(*target);
