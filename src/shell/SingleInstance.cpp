@@ -6,6 +6,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>

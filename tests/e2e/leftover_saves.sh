@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 # Saves killed half way (a big recording, a picture, a letter) leave their temporary files in the
 # start folder; the next start of the classroom removes them, and nothing else: not the child's
-# files, not a save still running, not a link, a folder, another user's file or another name that
+# files, not a save still running, not a link, a folder, a FIFO, another user's file or another name that
 # only looks like one, not a file in a folder below.
 # Usage (with DISPLAY set, through with_desktop.sh): leftover_saves.sh PROGRAM START_DIR SLOW_SAVE
 set -euo pipefail
@@ -56,11 +56,12 @@ running_leftover=$(ls -A | sort | comm -13 <(sort "$work/before" "$work/leftover
 echo "outside" >"$work/outside"
 ln -s "$work/outside" ".write.txt${mark}Link00"
 mkdir ".voice.wav${mark}Fold00"
+mkfifo ".cboard.bmp${mark}Fifo00"
 echo "a parent's copy" >.write.txt.backup
 echo "not ours" >".notes.txt${mark}Other0"
 mkdir below
 echo "below" >"below/.write.txt${mark}Below0"
-keep=(".write.txt${mark}Link00" ".voice.wav${mark}Fold00" .write.txt.backup ".notes.txt${mark}Other0"
+keep=(".write.txt${mark}Link00" ".voice.wav${mark}Fold00" ".cboard.bmp${mark}Fifo00" .write.txt.backup ".notes.txt${mark}Other0"
     "below/.write.txt${mark}Below0" "$running_leftover")
 if [ "$(id -u)" -eq 0 ]; then
     echo "another user's" >".write.txt${mark}Nobody"

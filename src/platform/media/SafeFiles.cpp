@@ -125,16 +125,20 @@ bool isSaveLeftoverName(const QString& name, const QStringList& savedNames) {
     return savedNames.contains(name.sliced(1, mark - 1), Qt::CaseInsensitive);
 }
 
-// Opened without following a link and without waiting on a FIFO; removed only while it is still the
-// file that was looked at, and only when no running save holds it.
+// Only a regular file is opened at all (a device may act on being opened), without following a link;
+// it is removed only while it is still the file that was looked at, and only when no running save
+// holds it.
 bool removeIfLeftover(int folder, const char* name) {
+    struct stat named {};
+    if (::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::getuid())
+        return false;
     const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return false;
-    struct stat opened {
-    }, named{};
-    const bool removed = ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::getuid() &&
-                         ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
+    struct stat opened {};
+    const bool removed = ::fstat(descriptor, &opened) == 0 && opened.st_ino == named.st_ino &&
+                         opened.st_dev == named.st_dev && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 &&
                          ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == opened.st_ino &&
                          named.st_dev == opened.st_dev && ::unlinkat(folder, name, 0) == 0;
     ::close(descriptor);
