@@ -2,6 +2,7 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
 #include "platform/FontSurvey.h"
+#include "platform/media/SafeFiles.h"
 #include "platform/system/ShortcutsQuestion.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -63,12 +65,16 @@ int main(int argc, char* argv[]) {
     platform::keepMemoryPrivate();
     if (const int answered = answerOptions(argc, argv); answered >= 0)
         return answered;
+    // Claimed before anything is built: a second start leaves at once, and two starts at one moment
+    // never both go on to build a classroom.
+    if (!SingleInstance::claim())
+        return 0;
+    // A save that a crash or a power cut ended on the way left its temporary file in the start folder.
+    platform::removeLeftoverSaves(QDir::currentPath(), {"write.txt", "cboard.bmp", "voice.wav"});
     platform::FontSurvey::begin();
     QApplication app(argc, argv);
     platform::FontSurvey::awaitFontconfig();
     platform::prepareApplication();
-    if (SingleInstance::alreadyRunning())
-        return 0;
     WholeClassroom room;
     SingleInstance only([&room] { room.comeForward(); });
     // Leaving the event loop lets the classroom go as at its farewell: the tools it opened closed,

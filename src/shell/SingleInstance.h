@@ -10,12 +10,13 @@ class QLocalServer;
 
 class SingleInstance : public QObject {
 public:
-    // The name is per user and display, so two family members each have their own classroom.
+    // Claims the one classroom of this user on this display for the rest of the process's life. False
+    // when another classroom holds the claim: it has then been asked to come forward.
+    static bool claim();
+    // Where later starts call; per user and display, so two family members each have their own.
     static QString serverName();
-    // Whether the name is in the abstract namespace (there is no private runtime folder).
+    // Whether the name is in the abstract namespace (no private folder could hold it).
     static bool usesAbstractName();
-    // True when another classroom of this user is running; it has then been asked to come forward.
-    static bool alreadyRunning();
     // Listens for later starts; comeForward runs on the UI thread for each.
     explicit SingleInstance(std::function<void()> comeForward);
 

@@ -55,6 +55,14 @@ pids+=("$session")
 classroom_of() { ps --ppid "$1" -o pid=,comm= | awk '$2 ~ /^pipkins-classr/ { print $1 }' | grep .; }
 wait_for 20 classroom_of "$session" || fail "cage started no classroom: $(tail -5 "$dir_now/session.log")"
 app=$(classroom_of "$session")
+# The command line the session runs: cage without -s, which would let Ctrl+Alt+F1..F12 switch to a
+# text console (on GNOME on Wayland no program can hold them; the child's session is the answer).
+mapfile -d '' cage_line <"/proc/$session/cmdline"
+echo "the session runs: ${cage_line[*]}"
+for arg in "${cage_line[@]:1}"; do
+    [ "$arg" = -- ] && break
+    [[ $arg == -* && $arg != --* && $arg == *s* ]] && fail "the session lets cage switch to a text console ($arg): ${cage_line[*]}"
+done
 pids+=("$app") # a classroom left running would hold the user's single-instance lock
 child "$app" showing "Pipkin's Classroom" 40 || fail "the ABCs board never showed: $(tail -5 "$dir_now/session.log")"
 sleep 2

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace platform::sys;
@@ -36,7 +39,8 @@ const QByteArray parentsRule = "[3f2a]\n"
 struct RulesCase {
     const char* name;
     QByteArray before;
-    QByteArray after;
+    // nullopt: the file is left byte for byte as it was.
+    std::optional<QByteArray> after;
 };
 
 void PrintTo(const RulesCase& c, std::ostream* os) {
@@ -45,11 +49,31 @@ void PrintTo(const RulesCase& c, std::ostream* os) {
 
 class KWinRulesTest : public ::testing::TestWithParam<RulesCase> {};
 
+std::string shown(const std::optional<QByteArray>& text) {
+    return text ? text->toStdString() : "(left as it was)";
+}
+
+// Each row also as the file on disk, where a file left alone is not written at all.
 TEST_P(KWinRulesTest, AddsTheRuleAndKeepsEveryOtherLine) {
     const RulesCase& c = GetParam();
-    const QByteArray after = kwin::withClassroomRule(c.before, windowClass);
-    EXPECT_EQ(after.toStdString(), c.after.toStdString());
-    EXPECT_EQ(kwin::withClassroomRule(after, windowClass), after) << "a second start changes nothing";
+    const std::optional<QByteArray> after = kwin::withClassroomRule(c.before, windowClass);
+    EXPECT_EQ(shown(after), shown(c.after));
+    if (after) {
+        EXPECT_EQ(shown(kwin::withClassroomRule(*after, windowClass)), shown(after))
+            << "a second start changes nothing";
+    }
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kwinrulesrc");
+    ASSERT_TRUE(replaceFile(file, [&](int fd) { return writeAll(fd, c.before); }));
+    const auto stamp = regularFileStamp(file);
+    EXPECT_EQ(kwin::keepRuleIn(file, windowClass), c.after.has_value());
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), c.after.value_or(c.before).toStdString());
+    if (!c.after) {
+        EXPECT_EQ(regularFileStamp(file), stamp) << "not even written again";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +91,31 @@ INSTANTIATE_TEST_SUITE_P(
                           "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n[pipkins-classroom]\nEnabled=false\n"
                           "wmclass=xterm\n\n" +
                               parentsRule,
-                          "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n" + ourRule + "\n" + parentsRule}),
+                          "[General]\nrules=a\\,b,pipkins-classroom\ncount=2\n\n" + ourRule + "\n" + parentsRule},
+                      // Locked by the desktop's kiosk settings: KWin reads "[General][$i]" as General that
+                      // nothing may change, and a file opening with "[$i]" as locked whole.
+                      RulesCase{"kiosk_locked_group", "[General][$i]\ncount=1\nrules=3f2a\n\n" + parentsRule, {}},
+                      RulesCase{"kiosk_locked_file", "[$i]\n[General]\ncount=1\nrules=3f2a\n\n" + parentsRule, {}},
+                      RulesCase{"kiosk_locked_key", "[General]\ncount=1\nrules[$i]=3f2a\n\n" + parentsRule, {}},
+                      RulesCase{"our_group_locked",
+                                "[General]\ncount=1\nrules=pipkins-classroom\n\n"
+                                "[pipkins-classroom][$i]\nwmclass=xterm\n",
+                                {}},
+                      // Files KWin never wrote: read some other way, written back they would say something else.
+                      RulesCase{"two_general_groups", "[General]\ncount=0\n\n[General]\ncount=1\nrules=3f2a\n", {}},
+                      RulesCase{"a_key_twice", "[General]\nrules=3f2a\nrules=\n", {}},
+                      RulesCase{"a_line_that_is_no_key", "[General]\ncount=1\nrules=3f2a\nwho wrote this\n", {}},
+                      RulesCase{"a_nul_byte", QByteArray("[General]\ncount=0\n\0\n", 20), {}},
+                      // A count of numbered rules the file does not have: two thousand million of them must
+                      // not be listed (out of memory), three million not written (22 MB for 27 bytes).
+                      RulesCase{"a_count_of_two_thousand_million", "[General]\ncount=2147483647\n", {}},
+                      RulesCase{"a_count_of_three_million", "[General]\ncount=3000000\n\n[1]\nwmclass=xterm\n", {}},
+                      RulesCase{"a_count_past_the_groups", "[1]\nwmclass=xterm\n\n[General]\ncount=2\n", {}},
+                      RulesCase{"a_count_not_a_number", "[General]\ncount=lots\n", {}},
+                      RulesCase{"a_negative_count", "[General]\ncount=-1\n", {}},
+                      // KConfig's comments and keys before any group are the parent's and stay.
+                      RulesCase{"comments_and_keys_before_any_group", "# mine\nlone=1\n[General]\ncount=0\n",
+                                "# mine\nlone=1\n[General]\ncount=1\nrules=pipkins-classroom\n\n" + ourRule}),
     [](const auto& rules) { return std::string(rules.param.name); });
 
 class KWinRulesFileTest : public ::testing::Test {
@@ -77,6 +125,10 @@ protected:
     static QByteArray contents(const QString& file) {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+    static unsigned modeOf(const QString& file) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
     }
     static void put(const QString& file, const QByteArray& bytes) {
         ASSERT_TRUE(replaceFile(file, [&](int fd) { return writeAll(fd, bytes); }));
@@ -107,6 +159,53 @@ TEST_F(KWinRulesFileTest, ARulesFileBehindALinkIsUpdatedWhereItIs) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_TRUE(contents(kept).contains(ourRule));
     EXPECT_TRUE(contents(kept).contains(parentsRule));
+}
+
+// The parent's permissions stay: a private file stays private, a read-only one is not written at all.
+TEST_F(KWinRulesFileTest, TheFileKeepsItsPermissionsAndAReadOnlyOneIsNotWritten) {
+    const QByteArray before = "[General]\ncount=1\nrules=3f2a\n\n" + parentsRule;
+    for (const unsigned mode : {0600u, 0640u, 0444u}) {
+        const QString file = path(QString("kwinrulesrc-%1").arg(mode, 0, 8));
+        put(file, before);
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        const bool writable = (mode & 0200) != 0;
+        EXPECT_EQ(kwin::keepRuleIn(file, windowClass), writable) << file.toStdString();
+        EXPECT_EQ(contents(file).contains(ourRule), writable) << file.toStdString();
+        EXPECT_EQ(modeOf(file), mode) << file.toStdString();
+    }
+}
+
+// A link planted in the configuration folder (by anyone who could, for a classroom run as root) never
+// has the file it leads to rewritten: neither a link out of the folder nor a second name of a file.
+TEST_F(KWinRulesFileTest, ALinkOutOfTheFolderIsNotFollowed) {
+    const QString elsewhere = path("elsewhere"), config = path("config");
+    ASSERT_TRUE(QDir().mkpath(elsewhere) && QDir().mkpath(config));
+    const QByteArray secret = "[General]\ncount=0\n";
+    put(elsewhere + "/secret", secret);
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere + "/secret").constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(elsewhere + "/secret", config + "/kwinrulesrc"));
+    EXPECT_FALSE(kwin::keepRuleIn(config + "/kwinrulesrc", windowClass));
+    ASSERT_TRUE(QFile::remove(config + "/kwinrulesrc"));
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere + "/secret").constData(),
+                     QFile::encodeName(config + "/kwinrulesrc").constData()),
+              0);
+    EXPECT_FALSE(kwin::keepRuleIn(config + "/kwinrulesrc", windowClass));
+    EXPECT_EQ(contents(elsewhere + "/secret"), secret);
+    EXPECT_EQ(modeOf(elsewhere + "/secret"), 0600u);
+    EXPECT_EQ(QFileInfo(elsewhere + "/secret").ownerId(), ::geteuid());
+}
+
+// Run as root in another user's home, the classroom leaves that user's file theirs and untouched.
+TEST_F(KWinRulesFileTest, AnotherUsersFileIsNotWritten) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QString file = path("kwinrulesrc");
+    const QByteArray before = "[General]\ncount=0\n";
+    put(file, before);
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    EXPECT_FALSE(kwin::keepRuleIn(file, windowClass));
+    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(QFileInfo(file).ownerId(), 65534u);
 }
 
 TEST_F(KWinRulesFileTest, SomethingElseUnderTheNameIsLeftAlone) {

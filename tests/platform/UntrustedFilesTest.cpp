@@ -34,7 +34,7 @@ protected:
         QFile f(path(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // A save's temporary files are hidden beside the file (".write.txt.AbC123").
+    // A save's temporary files are hidden beside the file (".write.txt.pipkins-classroom-save-AbC123").
     QStringList leftovers() const {
         QStringList hidden;
         for (const QString& name : QDir(dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::NoDotAndDotDot))

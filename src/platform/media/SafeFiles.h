@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -42,14 +43,30 @@ struct PathEntry {
     enum class Kind { missing, regular, link, other, unknown };
     Kind kind = Kind::unknown;
     qint64 size = 0;
+    // Permission bits, owner, group and number of names, for whoever must keep them.
+    unsigned mode = 0;
+    unsigned owner = 0;
+    unsigned group = 0;
+    quint64 links = 0;
 };
 PathEntry lookAt(const QString& path);
+
+// What a replaced file is given: its permission bits and, if set, its group.
+struct NewFileAccess {
+    unsigned mode = 0644;
+    std::optional<unsigned> group;
+};
 
 // Replaces path through a temporary file in the same folder that write fills (given its descriptor)
 // and that is renamed over path once complete. The rename replaces what stands at path, a link
 // included: a save never writes through a link to a file elsewhere. A failed write (full disk,
-// file size limit, read-only folder) leaves the old file whole and no temporary file behind.
-bool replaceFile(const QString& path, const std::function<bool(int descriptor)>& write);
+// file size limit, read-only folder) leaves the old file whole and no temporary file behind; a
+// save ended on the way (killed, a power cut) leaves one, named ".NAME.pipkins-classroom-save-XXXXXX".
+bool replaceFile(const QString& path, const std::function<bool(int descriptor)>& write,
+                 const NewFileAccess& access = {});
+// Removes from folder (not below it) what saves of the given names that ended on the way left there:
+// only regular files of this user under such a name, never one a save still running holds. How many.
+int removeLeftoverSaves(const QString& folder, const QStringList& savedNames);
 // write(2) until every byte is down; false on any error or short write.
 bool writeAll(int descriptor, const QByteArray& bytes);
 
