@@ -56,14 +56,17 @@ class Monkey:
         r = self.rng.random()
         x, y = self.spot()
         at = ["mousemove", str(x), str(y)]
+        # Presses and releases of their own: xdotool's "click" waits 100 ms after each.
         if r < 0.34:
-            return at + ["click", "1"]
+            return at + ["mousedown", "1", "mouseup", "1"]
         if r < 0.39:
-            return at + ["click", "--repeat", "2", "--delay", "60", "1"]
+            return at + ["mousedown", "1", "mouseup", "1", "sleep", "0.06", "mousedown", "1", "mouseup", "1"]
         if r < 0.43:  # the middle button pastes the selection; the right one asks for a context menu
-            return at + ["click", self.rng.choice(["2", "3"])]
+            button = self.rng.choice(["2", "3"])
+            return at + ["mousedown", button, "mouseup", button]
         if r < 0.45:
-            return at + ["click", self.rng.choice(["4", "5"])]
+            button = self.rng.choice(["4", "5"])
+            return at + ["mousedown", button, "mouseup", button]
         if r < 0.58:
             drag = at + ["mousedown", "1"]
             for _ in range(self.rng.randint(2, 6)):
@@ -75,7 +78,9 @@ class Monkey:
             return ["key", self.rng.choice(KEYS)]
         if r < 0.96:
             return ["key", self.rng.choice(CHORDS)]
-        return ["type", "".join(self.rng.choice("abcxyz 123") for _ in range(self.rng.randint(2, 8)))]
+        # A word as keys: xdotool's "type" would take the rest of the batch as its text.
+        word = (self.rng.choice("abcxyz 123") for _ in range(self.rng.randint(2, 8)))
+        return ["key"] + ["space" if c == " " else c for c in word]
 
     def batch(self):
         command = ["xdotool"]
