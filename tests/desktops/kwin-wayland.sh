@@ -26,9 +26,13 @@ function follow(c) {
     c.fullScreenChanged.connect(function() { place(c); });
     place(c);
 }
-workspace.clientList().forEach(follow);
-workspace.clientAdded.connect(follow);
-workspace.clientActivated.connect(function(c) { print('ACTIVE ' + (c ? c.caption : '')); });
+// KWin 6 calls a client a window: windowList, windowAdded, windowActivated (KWin 5: client...).
+var kwin6 = typeof workspace.windowList === 'function';
+(kwin6 ? workspace.windowList() : workspace.clientList()).forEach(follow);
+(kwin6 ? workspace.windowAdded : workspace.clientAdded).connect(follow);
+(kwin6 ? workspace.windowActivated : workspace.clientActivated).connect(function(c) {
+    print('ACTIVE ' + (c ? c.caption : ''));
+});
 JS
 )"
 }

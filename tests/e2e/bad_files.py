@@ -14,7 +14,7 @@ import sys
 import time
 
 import bad_file_makers as make
-from desktop_child import Atspi, Classroom, SessionFailure, plain, wait_until, xdotool
+from desktop_child import Atspi, Classroom, SessionFailure, plain, role_of, wait_until, xdotool
 
 ABCS = " Pipkin's Classroom  "
 COLORS = "   Pipkin's Cassroom     Colors & Shapes"
@@ -120,7 +120,7 @@ def longer_letter_whole(start, work):
         letter_board(room)
         room.click("Get Letter", "push button")
         box = letter_text(room)
-        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line))
+        wait_until("the whole letter in the box", lambda: Atspi.Text.get_character_count(box) >= size - size // len(line))
         room.click("Save Letter", "push button")
         saved = os.path.getsize(os.path.join(start, "write.txt"))
         check(saved >= size, f"saving the letter of {size} bytes left {saved} bytes")
@@ -277,7 +277,7 @@ def password_hidden(start, work):
             except Exception:  # not a text
                 text = ""
             if secret in text or secret in (acc.get_name() or ""):
-                found.append(acc.get_role_name())
+                found.append(role_of(acc))
         return found
 
     def act(room):
@@ -295,7 +295,7 @@ def password_hidden(start, work):
             time.sleep(0.2)
             focused = [a for a in everything(room.app()) if a.get_state_set().contains(Atspi.StateType.FOCUSED)]
             for acc in focused:
-                check(acc.get_role_name() != "text", "Tab moved the focus into a text box the user cannot see")
+                check(role_of(acc) != "text", "Tab moved the focus into a text box the user cannot see")
         # Set it, so that the stored box on the ABCs board holds it too.
         verify = max(boxes, key=lambda b: b.get_extents(Atspi.CoordType.SCREEN).y)
         room.click_at(*room.centre(verify))
