@@ -164,8 +164,10 @@ trap 'exit 130' INT TERM
 in_root() {
     local root=$1
     shift
+    # Waited for in the background, so that a signal ends the run at once and the mounts still go.
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" bash -c "$1"
+        LANG=C.UTF-8 TERM="${TERM:-dumb}" CI="${CI:-}" bash -c "$1" &
+    wait $!
 }
 
 build_root() {

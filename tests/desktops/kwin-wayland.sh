@@ -5,6 +5,7 @@
 # as kwin.sh says.
 d_qpa=wayland
 source "$here/kwin.sh"
+kwin_package=kwin-wayland
 d_start() {
     local dir=$1
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME

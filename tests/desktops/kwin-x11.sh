@@ -2,6 +2,7 @@
 # KWin on Xvfb, watched as kwin.sh says; the keys KWin keeps for itself (Alt+Tab, Alt+F4) show as the
 # focus moving or the window closing, and a new window shows a menu or switcher it opened.
 source "$here/kwin.sh"
+kwin_package=kwin-x11
 d_qpa=xcb
 d_start() {
     local dir=$1
