@@ -36,6 +36,10 @@ step() { # NAME COMMAND...
 # and the package installed on the build machine (here it goes into a clean root instead). The voice
 # check skips itself: Debian 13 has no PocketSphinx for Python.
 only_on_12='^(e2e\.Gallery.*|desktops\.(gnome-x11|icewm|openbox|cage-session)|install\.DebianPackage)$'
+# A fault known and not mended yet, as the open-fault label marks it on Debian 12: on Debian 13 this test
+# hangs until its time is up, its process stuck in FluidSynth's start-up (libinstpatch's GLib type
+# registration fails) after playing the first tunes.
+open_fault_13='^StartLevelsTest\.SpeechEffectsAndTunesAreAboutEquallyLoud$'
 
 # Inside the build root: the same steps as scripts/test.sh's dev leg, and the release package.
 inside() {
@@ -44,7 +48,7 @@ inside() {
     [ -s /etc/machine-id ] || dbus-uuidgen --ensure=/etc/machine-id
     step "configure dev" cmake --preset dev >/dev/null
     step "build dev (gcc)" cmake --build --preset dev
-    step "test dev" ctest --preset dev -LE open-fault -E "$only_on_12"
+    step "test dev" ctest --preset dev -LE open-fault -E "$only_on_12|$open_fault_13"
     step "configure release" cmake --preset release >/dev/null
     step "build release" cmake --build --preset release
     step "package" sh -c 'cd build/release && rm -f pipkins-classroom_*.deb && cpack -G DEB >/dev/null && ls pipkins-classroom_*.deb'
@@ -120,9 +124,10 @@ prepare_root() { # ROOT
     cp -L /etc/resolv.conf "$1/etc/resolv.conf"
 }
 
-mounted=()
+mounted=() entered=()
 mount_root() { # ROOT
     local d
+    entered+=("$1")
     for d in proc sys dev dev/pts dev/shm; do
         mkdir -p "$1/$d"
         mountpoint -q "$1/$d" || mount --bind "/$d" "$1/$d"
@@ -151,8 +156,8 @@ unmount_all() {
 }
 family=""
 cleanup() {
-    [ -d "$buildroot" ] && end_root_processes "$buildroot"
-    [ -n "$family" ] && end_root_processes "$family"
+    local root
+    for root in "${entered[@]}"; do end_root_processes "$root"; done
     unmount_all
     [ -n "$family" ] && remove_root "$family"
     return 0
