@@ -8,12 +8,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ccache pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev libsdl2-mixer-dev timgm6mb-soundfont libsndfile1-dev libfontconfig-dev
+  # the MIDI synthesiser SDL2_mixer plays the tunes with: Debian 13's SDL2_mixer only recommends it
+  libfluidsynth3
   flite sox fonts-liberation
   qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols
 )
 if [ "${1:-}" != run ]; then
   packages+=(
-    libgtest-dev python3-pocketsphinx pocketsphinx-en-us
+    libgtest-dev
     xvfb xauth xdotool x11-utils openbox
     dbus-daemon dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi imagemagick gir1.2-gtk-3.0
     # a disk that stops answering, for the hung-disk tests
@@ -27,6 +29,13 @@ if [ "${1:-}" != run ]; then
     # the second compiler, the static analysis and the formatter CI runs
     clang clang-tidy clang-format
   )
+  # What differs between the releases: Debian 12 has the recogniser of the voice check (PocketSphinx's
+  # Python module, gone from 13); Plasma 6 keeps KWin's global shortcuts in a daemon of its own.
+  release=$(. /etc/os-release && echo "${VERSION_ID:-}")
+  case $release in
+    12) packages+=(python3-pocketsphinx pocketsphinx-en-us);;
+    *) packages+=(kglobalacceld);;
+  esac
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -7,13 +7,19 @@ marker() { echo "$1" | tr 'A-Z+,' 'a-z-_'; }
 # d_offset says where the window's top-left corner is when the program cannot know (a Wayland client).
 d_allow() { :; }
 d_offset() { echo 0 0; }
+# d_answer: sends the harness's own probe, which the desktop acts on even while a program holds the
+# keys, and waits for the desktop's answer: it has then dealt with every key sent before the probe, so
+# a key it did not act on was held, not merely slow. Fails when no answer comes. A desktop without a
+# probe waits 0.8 s instead, which a slow desktop on a loaded machine can outlast.
+d_answer() { sleep 0.8; }
 # d_stranger NAME: another program's window, focused before the program under test starts, where
 # Alt+Tab would go; its id (as d_focus names windows) in stranger_window.
 d_stranger() { x_stranger "$1"; }
 # The classroom's controls, as a screen reader finds them.
 child() { "$here/child.py" "$@"; }
 
-# try_key KEY: sends the key with $app in front and sets seen to what the desktop was seen doing.
+# try_key KEY: sends the key with $app in front and sets seen to what the desktop was seen doing, and
+# answered to no when the desktop never answered the probe after it.
 # "menu,KEY" is KEY pressed while one of the classroom's menus is open (on Wayland a menu is a surface
 # of its own, which must hold the keys too); on the control run, KEY alone.
 try_key() {
@@ -33,7 +39,8 @@ try_key() {
     d_before "$k"
     f0=$(d_focus)
     d_key "$k"
-    sleep 0.8
+    answered=yes
+    d_answer || answered=no
     seen=""
     [ -e "$MARKERS/$m" ] && seen="marker"
     seen="$seen $(d_seen "$k" | tr '\n' ' ')"
@@ -74,9 +81,15 @@ uncovered_edges() { # BARE NOW
 
 check_covers() {
     local shot=$dir_now/classroom.png edges report="" ok=1 g
-    d_shot "$shot"
-    edges=$(uncovered_edges "$dir_now/bare.png" "$shot" | tr '\n' ' ')
-    [ -n "$edges" ] && ok=0
+    # KWin 6 compositing without a GPU takes no screenshots: then the window's place as the desktop
+    # reports it is all there is to go by.
+    if [ -s "$dir_now/bare.png" ] && d_shot "$shot" && [ -s "$shot" ]; then
+        edges=$(uncovered_edges "$dir_now/bare.png" "$shot" | tr '\n' ' ')
+        [ -n "$edges" ] && ok=0
+    else
+        edges="" shot="none, $desktop takes none"
+        [ -z "$app_window" ] && ! declare -F d_window >/dev/null && ok=0
+    fi
     if [ -n "$app_window" ]; then
         g=$(x_geometry "$app_window")
         report="X11 window $g"

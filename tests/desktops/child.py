@@ -17,6 +17,12 @@ def plain(name):
     return " ".join((name or "").split())
 
 
+def role_of(acc):
+    # AT-SPI 2.56 (Debian 13) names a push button "button", 2.46 (Debian 12) "push button".
+    role = acc.get_role_name()
+    return "push button" if role == "button" else role
+
+
 def showing(acc):
     try:
         return acc.get_state_set().contains(Atspi.StateType.SHOWING)
@@ -54,7 +60,7 @@ def walk(acc, depth=0):
 def where(pid, name, role):
     for window in windows(pid):
         for acc in walk(window):
-            if acc is not window and plain(acc.get_name()) == plain(name) and acc.get_role_name() == role:
+            if acc is not window and plain(acc.get_name()) == plain(name) and role_of(acc) == role:
                 r = acc.get_extents(Atspi.CoordType.SCREEN)
                 if r.width > 0 and r.height > 0:
                     return r.x + r.width // 2, r.y + r.height // 2

@@ -82,7 +82,15 @@ x_active() { xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | grep -o '0x[0-9a-f]*' 
 # The viewable top-level windows (a menu, a switcher or a panel popup the desktop opened shows up here).
 x_viewable() { xwininfo -root -children 2>/dev/null | grep -o '^ *0x[0-9a-f]*' | tr -d ' ' |
     while read -r w; do [[ $(xwininfo -id "$w" 2>/dev/null) == *'Map State: IsViewable'* ]] && echo "$w"; done | sort; }
-x_window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1 | grep .; }
+# GNOME 44 and later draw an X11 window's frame as a window of its own, of the class mutter-x11-frames,
+# which may carry the title too; the focus and _NET_ACTIVE_WINDOW name the client window.
+x_window_named() {
+    local w
+    for w in $(xdotool search --onlyvisible --name "$1" 2>/dev/null); do
+        [[ $(xprop -id "$w" WM_CLASS 2>/dev/null) == *mutter-x11-frames* ]] || { echo "$w"; return 0; }
+    done
+    return 1
+}
 # The window's area on the screen as the X server reports it: "X Y W H".
 x_geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF}
     /^ *Width:/{w=$NF} /^ *Height:/{h=$NF} END{print x, y, w, h}'; }

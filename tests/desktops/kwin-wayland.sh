@@ -5,6 +5,7 @@
 # as kwin.sh says.
 d_qpa=wayland
 source "$here/kwin.sh"
+kwin_package=kwin-wayland
 d_start() {
     local dir=$1
     dbus-update-activation-environment XDG_RUNTIME_DIR HOME
@@ -26,9 +27,13 @@ function follow(c) {
     c.fullScreenChanged.connect(function() { place(c); });
     place(c);
 }
-workspace.clientList().forEach(follow);
-workspace.clientAdded.connect(follow);
-workspace.clientActivated.connect(function(c) { print('ACTIVE ' + (c ? c.caption : '')); });
+// KWin 6 calls a client a window: windowList, windowAdded, windowActivated (KWin 5: client...).
+var kwin6 = typeof workspace.windowList === 'function';
+(kwin6 ? workspace.windowList() : workspace.clientList()).forEach(follow);
+(kwin6 ? workspace.windowAdded : workspace.clientAdded).connect(follow);
+(kwin6 ? workspace.windowActivated : workspace.clientActivated).connect(function(c) {
+    print('ACTIVE ' + (c ? c.caption : ''));
+});
 JS
 )"
 }

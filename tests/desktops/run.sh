@@ -41,8 +41,9 @@ control_run() {
         [ -n "$(d_untested "$k")" ] && continue
         kill -0 "$app" 2>/dev/null || start_control || return 1
         try_key "$k"
-        control_saw[$k]=$seen
-        log "control: $k -> ${seen:-nothing}"
+        # Seen nothing and no answer to the probe: nothing is known of the key, so it did not reach.
+        { [ "$answered" = yes ] || [ -n "$seen" ]; } && control_saw[$k]=$seen
+        log "control: $k -> ${seen:-nothing}$([ "$answered" = yes ] || echo " (no answer to the probe)")"
     done
     end_all
 }
@@ -87,7 +88,8 @@ classroom_run() {
         [ -n "$(d_untested "$k")" ] || [ -z "${control_saw[$k]:-}" ] && continue
         try_key "$k"
         classroom_saw[$k]=${seen:-none}
-        log "classroom: $k -> ${seen:-held}"
+        [ "$answered" = yes ] || [ -n "$seen" ] || classroom_saw[$k]=unanswered
+        log "classroom: $k -> ${classroom_saw[$k]/#none/held}"
         kill -0 "$app" 2>/dev/null || { problems+=("the classroom ended after $k"); return 1; }
     done
     check_letter
@@ -101,6 +103,7 @@ cell() { # KEY: the table's verdict for one key
     if [ -n "$why" ]; then echo "UNTESTED($why)"
     elif [ -z "${control_saw[$1]:-}" ]; then echo "UNTESTED(the control run saw no reaction)"
     elif [ -z "${classroom_saw[$1]:-}" ]; then echo "UNTESTED(the classroom run stopped before this key)"
+    elif [ "${classroom_saw[$1]}" = unanswered ]; then echo "UNTESTED(the desktop never answered the probe)"
     elif [ "${classroom_saw[$1]}" = none ]; then echo "HELD"
     else echo "ESCAPED(${classroom_saw[$1]})"; fi
 }
@@ -118,11 +121,21 @@ failed=0
 echo
 echo "desktop: $desktop (program as QT_QPA_PLATFORM=$d_qpa)"
 printf '%-22s %-40s %s\n' key "control run saw" "classroom"
+listed=0 reached=0 tested=0
 for k in $keys; do
     c=$(cell "$k")
     printf '%-22s %-40s %s\n' "$k" "${control_saw[$k]:-${c#UNTESTED}}" "$c"
     case $c in ESCAPED*) failed=1;; esac
+    case $c in HELD|ESCAPED*) tested=$((tested + 1));; *probe*) problems+=("no answer from the desktop after $k");; esac
+    [ -n "$(d_untested "$k")" ] && continue
+    listed=$((listed + 1))
+    [ -n "${control_saw[$k]:-}" ] && reached=$((reached + 1))
 done
+# A detector that is blind to a key this row lists, or a classroom run that tried none, proves nothing:
+# the row fails rather than pass on keys it never saw.
+[ "$reached" -lt "$listed" ] &&
+    problems+=("the control run saw $reached of the $listed keys this row lists reach the desktop")
+[ "$tested" -eq 0 ] && problems+=("the classroom run tested no key")
 for line in "${results[@]}"; do echo "$line"; done
 for p in "${problems[@]}"; do echo "FAILED: $p"; failed=1; done
 if [ $failed = 0 ]; then

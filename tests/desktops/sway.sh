@@ -19,6 +19,8 @@ d_start() {
         echo "output X11-1 resolution 1280x800 position 0 0"
         echo "exec sh -c 'xhost +si:localuser:root >/dev/null; echo \$DISPLAY >$dir/display'"
         echo "bindsym --release Super_L exec touch $MARKERS/super"
+        # The probe: --inhibited keeps the binding while a program holds the shortcuts.
+        echo "bindsym --inhibited Ctrl+Shift+F12 exec touch $MARKERS/probe"
         for key in Mod4+d:super-d Mod1+Tab:alt-tab Mod1+Shift+Tab:alt-shift-tab Mod1+F4:alt-f4 Mod1+F2:alt-f2 \
             Mod1+space:alt-space Ctrl+Mod1+t:ctrl-alt-t Ctrl+Escape:ctrl-escape Ctrl+Mod1+BackSpace:ctrl-alt-backspace; do
             echo "bindsym ${key%%:*} exec touch $MARKERS/${key#*:}"
@@ -50,6 +52,13 @@ d_click() { DISPLAY=$host_display x_click "$@"; }
 d_type() { on_host xdotool type --delay 120 "$1"; }
 d_shot() { grim "$1"; }
 d_focus() { x_active; }
+# sway reads its X11 backend's keys in order and runs each binding's command as it reads the key: once
+# the probe's marker is there, the key's marker would be too.
+d_answer() {
+    on_host xdotool key --clearmodifiers ctrl+shift+F12
+    wait_for 10 test -e "$MARKERS/probe" || return 1
+    sleep 0.2
+}
 d_before() { :; }
 d_seen() { :; }
 d_undo() { :; }

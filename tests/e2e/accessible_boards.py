@@ -5,7 +5,7 @@ the boards are reached by pressing their "Go To" controls through those actions,
 that way is heard. Usage: accessible_boards.py PID START_DIR AUDIO_FILE SCREENSHOT_DIR"""
 import sys
 
-from desktop_child import Atspi, SessionFailure, plain, run_session, wait_until
+from desktop_child import Atspi, SessionFailure, plain, role_of, run_session, wait_until
 from child_session import ABCS, CHALK, COLORS, COUNT, DIVIDE, HEARD, LETTER, MIXER, MULTIPLY, PROBLEMS, TIMES, goodbye
 
 PASSWORD = " Pipkin's Classroom  Password"
@@ -48,7 +48,7 @@ def faults_on(room, board):
         for acc in room.walk(window):
             if acc is window:
                 continue
-            role, name, actions = acc.get_role_name(), plain(acc.get_name()), actions_of(acc)
+            role, name, actions = role_of(acc), plain(acc.get_name()), actions_of(acc)
             what = f'{role} "{name}"'
             # The password form's unnamed mirror box lies under a cover and takes no part (it is to leave
             # the tree altogether); its two named boxes are checked as every other.
@@ -64,7 +64,7 @@ def faults_on(room, board):
                 found.setdefault(name, acc)
     for name in CLICKABLE[board]:
         if name not in found:
-            shown = [plain(a.get_name()) + ":" + a.get_role_name() for a in room.controls(name)]
+            shown = [plain(a.get_name()) + ":" + role_of(a) for a in room.controls(name)]
             faults.append(f'"{name}" cannot be pressed (found as {shown or "nothing"})')
     return faults, found
 

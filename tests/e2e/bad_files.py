@@ -14,7 +14,7 @@ import sys
 import time
 
 import bad_file_makers as make
-from desktop_child import Atspi, Classroom, SessionFailure, plain, wait_until, xdotool
+from desktop_child import Atspi, Classroom, SessionFailure, plain, role_of, wait_until, xdotool
 
 ABCS = " Pipkin's Classroom  "
 COLORS = "   Pipkin's Cassroom     Colors & Shapes"
@@ -121,7 +121,7 @@ def longer_letter_whole(start, work):
         room.click("Get Letter", "push button")
         box = letter_text(room)
         # Each CR LF shows as one line break, and the one after the last line as none.
-        wait_until("the whole letter in the box", lambda: box.get_character_count() >= size - size // len(line) - 1)
+        wait_until("the whole letter in the box", lambda: Atspi.Text.get_character_count(box) >= size - size // len(line) - 1)
         path = os.path.join(start, "write.txt")
         before, inode = digest(path), os.stat(path).st_ino
         room.click("Save Letter", "push button")
@@ -282,7 +282,7 @@ def password_hidden(start, work):
             except Exception:  # not a text
                 text = ""
             if secret in text or secret in (acc.get_name() or ""):
-                found.append(acc.get_role_name())
+                found.append(role_of(acc))
         return found
 
     def act(room):
@@ -300,7 +300,7 @@ def password_hidden(start, work):
             time.sleep(0.2)
             focused = [a for a in everything(room.app()) if a.get_state_set().contains(Atspi.StateType.FOCUSED)]
             for acc in focused:
-                check(acc.get_role_name() != "text", "Tab moved the focus into a text box the user cannot see")
+                check(role_of(acc) != "text", "Tab moved the focus into a text box the user cannot see")
         # Set it, so that the stored box on the ABCs board holds it too.
         verify = max(boxes, key=lambda b: b.get_extents(Atspi.CoordType.SCREEN).y)
         room.click_at(*room.centre(verify))

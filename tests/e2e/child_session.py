@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from desktop_child import Atspi, SessionFailure, plain, run_session, wait_until
+from desktop_child import Atspi, SessionFailure, plain, role_of, run_session, wait_until
 
 ABCS = " Pipkin's Classroom  "
 COLORS = "   Pipkin's Cassroom     Colors & Shapes"
@@ -102,7 +102,7 @@ def problem_answered(room):
     equals = room.centre(room.find("="))[0]
     numbers = []
     # The answers are pressable labels, the operands plain ones: both count.
-    for label in [c for c in room.controls() if c.get_role_name() in ("label", "push button")]:
+    for label in [c for c in room.controls() if role_of(c) in ("label", "push button")]:
         name = plain(label.get_name())
         if name.isdigit():
             numbers.append((room.centre(label)[0], int(name), label))

@@ -24,6 +24,13 @@ def plain(name):
     return " ".join((name or "").split())
 
 
+def role_of(acc):
+    """The role's name as the tests spell it. AT-SPI 2.56 (Debian 13) names a push button "button",
+    2.46 (Debian 12) "push button"; the tests use the older name on both."""
+    role = acc.get_role_name()
+    return "push button" if role == "button" else role
+
+
 def xdotool(*args):
     subprocess.run(["xdotool", *[str(a) for a in args]], check=True, timeout=10)
 
@@ -178,7 +185,7 @@ class Classroom:
                     continue
                 if name is not None and plain(acc.get_name()) != plain(name):
                     continue
-                if role is not None and acc.get_role_name() != role:
+                if role is not None and role_of(acc) != role:
                     continue
                 found.append(acc)
         return found
@@ -195,7 +202,8 @@ class Classroom:
 
     @staticmethod
     def text_of(acc):
-        return acc.get_text(0, acc.get_character_count())
+        # Through the Text interface: PyGObject 3.50 no longer finds get_text on the accessible itself.
+        return Atspi.Text.get_text(acc, 0, Atspi.Text.get_character_count(acc))
 
     # --- doing things ---------------------------------------------------------------------------
     def move_to(self, x, y):

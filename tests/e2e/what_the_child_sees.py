@@ -157,7 +157,7 @@ def triangle_fills_its_box(room, faults):
 
 def typed_into_password(room, count):
     entry = room.find("Password")
-    return wait_until(f"{count} characters in the password entry", lambda: entry.get_character_count() == count,
+    return wait_until(f"{count} characters in the password entry", lambda: Atspi.Text.get_character_count(entry) == count,
                       seconds=3)
 
 

@@ -118,6 +118,9 @@ def tries(path, noise):
             yield name, array.array('h', (max(-32768, min(32767, round(m))) for m in mixed)).tobytes()
 
 
+SKIPPED = 77  # CTest's skip status for this test
+
+
 def make_decoder(workdir):
     from pocketsphinx import Decoder
     dictionary = os.path.join(workdir, 'words.dict')
@@ -148,6 +151,12 @@ def main():
     try:
         import pocketsphinx  # noqa: F401  (Debian: python3-pocketsphinx, pocketsphinx-en-us)
     except ImportError:
+        # Debian 13 has no PocketSphinx for Python: there the check cannot run (the README says so).
+        known = subprocess.run(['apt-cache', 'show', 'python3-pocketsphinx'], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL).returncode == 0
+        if not known:
+            print('voice_check: skipped, this system has no python3-pocketsphinx to install')
+            return SKIPPED
         print('voice_check: python3-pocketsphinx is missing (scripts/setup.sh installs it)')
         return 1
     noise = Noise()

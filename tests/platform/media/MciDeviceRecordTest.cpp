@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,7 +23,10 @@ protected:
     QByteArray driver() const override { return "disk"; }
     void SetUp() override {
         AudioTest::SetUp();
-        qputenv("SDL_DISKAUDIOFILE", "/dev/null");
+        // The played side goes to a file of its own beside the folder, which must hold only what the
+        // recorder wrote (SDL 2.32's disk driver takes a regular file only, not /dev/null).
+        ASSERT_TRUE(output_.isValid());
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output_.filePath(QStringLiteral("out.raw"))));
         for (size_t i = 0; i < input_.size(); i += 2)
             input_[i + 1] = static_cast<int16_t>(-input_[i] / 2); // the channels differ, so a swap shows
         ASSERT_TRUE(writeBytes(path("in.raw"), QByteArray(reinterpret_cast<const char*>(input_.data()),
@@ -41,6 +45,7 @@ protected:
     }
 
     std::vector<int16_t> input_ = sineSamples(0.3, 300, 12000);
+    QTemporaryDir output_;
 };
 
 TEST_F(MciDeviceRecordTest, RecordingIntoAFileNotYetThereIsSavedExactlyAndPlaysBack) {
