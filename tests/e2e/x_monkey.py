@@ -27,9 +27,9 @@ ROUTES = [
     ("Colors & Shapes", ["Colors and Shapes"]),
     ("ChalkBoard", ["Colors and Shapes", "GoTo Chalk Board"]),
     ("123s", ["123s"]),
-    ("Times Tables", ["Times Tables"]),
-    ("Multiply Board", ["Multiply"]),
-    ("Divide Board", ["Multiply", "Go To Divide"]),
+    ("Multiply Board", ["123s", "Multiply"]),
+    ("Times Tables", ["123s", "Multiply", "Times Tables"]),
+    ("Divide Board", ["123s", "Multiply", "Go To Divide"]),
     ("Problem Board", ["123s", "Problems Board"]),
 ]
 # What leads back towards the ABCs board, best first; the small windows in front close by their own.
