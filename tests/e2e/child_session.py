@@ -97,8 +97,8 @@ def letter_saved_and_got_back(room, start_dir):
     room.screenshot("letter-board")
 
 
-def problem_answered(room):
-    room.click("Add Problem", "push button")
+def right_answer(room):
+    """The answer label of the Problem Board's sum in front."""
     equals = room.centre(room.find("="))[0]
     numbers = []
     # The answers are pressable labels, the operands plain ones: both count.
@@ -114,7 +114,12 @@ def problem_answered(room):
     right = operands[0][1] + operands[1][1]
     choice = [a for a in answers if a[1] == right]
     check(choice, f"no answer shows {right}")
-    answer = room.centre(choice[0][2])
+    return choice[0][2]
+
+
+def problem_answered(room):
+    room.click("Add Problem", "push button")
+    answer = room.centre(right_answer(room))
     heard(room, "the right answer", lambda: room.click_at(*answer))
     wait_until('"You are right"', lambda: room.controls("You are right"))
     room.screenshot("problem-board")

@@ -7,7 +7,7 @@ Usage: what_the_child_sees.py PID START_DIR AUDIO_FILE SCREENSHOT_DIR"""
 import sys
 
 from desktop_child import Atspi, SessionFailure, plain, run_session, wait_until, xdotool
-from child_session import ABCS, CHALK, COLORS, COUNT, LETTER, MIXER, PROBLEMS, goodbye
+from child_session import ABCS, CHALK, COLORS, COUNT, LETTER, MIXER, PROBLEMS, goodbye, right_answer
 from accessible_boards import PASSWORD
 from screen_pixels import Frame, dark, near, screen_size
 
@@ -86,20 +86,6 @@ def teddy_reaches_under(room, board, teddy, label, faults):
     if teddy_pixels < 10:
         room.screenshot(f"teddy-cut-{board}")
         faults.append(f'{board}: the teddy is cut by "{label}" ({teddy_pixels} of its pixels in the strip they share)')
-
-
-def right_answer(room):
-    equals = room.centre(room.find("="))[0]
-    numbers = []
-    for label in [c for c in room.controls() if c.get_role_name() in ("label", "push button")]:
-        name = plain(label.get_name())
-        if name.isdigit():
-            numbers.append((room.centre(label)[0], int(name), label))
-    operands = sorted(n for n in numbers if n[0] < equals)
-    column = min((n[0] for n in numbers if n[0] > equals), default=0)
-    answers = [n for n in numbers if abs(n[0] - column) < 5]
-    right = operands[0][1] + operands[1][1]
-    return next(a[2] for a in answers if a[1] == right)
 
 
 def less_than_zero_over_the_column_line(room, faults):
