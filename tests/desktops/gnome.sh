@@ -3,7 +3,14 @@
 # gnome_session). Super, the hot corner and the Activities button open the overview (the shell's
 # OverviewActive property); Alt+Tab moves the focus to the other window; for the keys the shell hands
 # to gnome-settings-daemon, a stand-in takes them the way it does and touches a marker when one fires.
-d_untested() { :; }
+d_untested() {
+    # The shell fires its hot corner from pointer barriers, which Xvfb's pointer never pushes against:
+    # the control run sees no reaction there, so the cell cannot show the classroom holding it.
+    if [ "$gnome_session" = x11 ] && [ "$1" = corner ]; then
+        echo "GNOME on Xvfb fires no hot corner, also for an ordinary window"
+    fi
+    return 0
+}
 overview() {
     [[ $(gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method \
         org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive 2>/dev/null) == *true* ]]
