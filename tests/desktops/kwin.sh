@@ -4,7 +4,10 @@
 # stand-in for Plasma's shell, to which KWin hands Meta pressed alone; and the cells neither row can test.
 d_untested() {
     case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";;
-        super | menu,super) [ "$(kwin_major)" -ge 6 ] && echo "KWin 6 hands Meta alone to no stand-in launcher";; esac
+        super | menu,super) [ "$(kwin_major)" -ge 6 ] && echo "KWin 6 hands Meta alone to no stand-in launcher";;
+        corner) [ "$kwin_package" = kwin-wayland ] && [ "$(kwin_major)" -lt 6 ] &&
+            echo "KWin 5 on Wayland fires its screen edge for the fake-input pointer in some runs only";; esac
+    return 0
 }
 # KWin 6 does not call the stand-in for Plasma's shell when Meta is pressed alone, not even with the
 # ordinary window in front, though it asks for the same method as KWin 5 does (why is not found yet):

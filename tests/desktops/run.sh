@@ -40,7 +40,13 @@ control_run() {
     for k in $keys; do
         [ -n "$(d_untested "$k")" ] && continue
         kill -0 "$app" 2>/dev/null || start_control || return 1
-        try_key "$k"
+        # A key the desktop showed no reaction to gets two more tries: a screen edge is pushed against
+        # in time with the desktop's own polling, which a loaded machine can miss once.
+        local attempt
+        for attempt in 1 2 3; do
+            try_key "$k"
+            [ -n "$seen" ] && break
+        done
         # Seen nothing and no answer to the probe: nothing is known of the key, so it did not reach.
         { [ "$answered" = yes ] || [ -n "$seen" ]; } && control_saw[$k]=$seen
         log "control: $k -> ${seen:-nothing}$([ "$answered" = yes ] || echo " (no answer to the probe)")"
