@@ -147,34 +147,33 @@ def typed_into_password(room, count):
                       seconds=3)
 
 
+def keys_reach_password(room, text, when, faults):
+    """Types text without a click first; a fault when the entry did not get it."""
+    room.type(text)
+    try:
+        typed_into_password(room, len(text))
+        return True
+    except SessionFailure:
+        faults.append(f"Password form: keys typed {when} went nowhere")
+        return False
+
+
 def password_takes_keys(room, faults):
     """The entry has the keys at the form's first showing, after "Sorry Retry" and when shown again."""
     room.choose_menu("Menus", "Set Password Protection")
     wait_until("the password form", lambda: room.board_has_keys(PASSWORD))
-    room.type("ab")
-    try:
-        typed_into_password(room, 2)
-    except SessionFailure:
-        faults.append("Password form: keys typed at its first showing went nowhere")
+    if not keys_reach_password(room, "ab", "at its first showing", faults):
         room.click("Password")
         room.type("ab")
     room.click("Verify your Password")
     room.type("cd")
     room.click("Submit", "push button")
     wait_until('"Sorry Retry"', lambda: room.controls("Sorry Retry"))
-    room.type("ef")
-    try:
-        typed_into_password(room, 2)
-    except SessionFailure:
-        faults.append('Password form: keys typed after "Sorry Retry" went nowhere')
+    keys_reach_password(room, "ef", 'after "Sorry Retry"', faults)
     room.go_to("Go To ABCs", ABCS, "push button")
     room.choose_menu("Menus", "Set Password Protection")
     wait_until("the password form again", lambda: room.board_has_keys(PASSWORD))
-    room.type("gh")
-    try:
-        typed_into_password(room, 2)
-    except SessionFailure:
-        faults.append("Password form: keys typed when it showed again went nowhere")
+    keys_reach_password(room, "gh", "when it showed again", faults)
     room.go_to("Go To ABCs", ABCS, "push button")
 
 
