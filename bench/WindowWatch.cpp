@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cstdlib>
+#include <functional>
 #include <xcb/xcb.h>
 
 namespace {
@@ -46,48 +47,39 @@ uint32_t pixelAt(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
     return pixel;
 }
 
-} // namespace
-
-double millisecondsUntilDrawn(const QString& title, int timeoutMs) {
+// Milliseconds from now until seen(connection, screen) holds, polling every millisecond; -1 on timeout
+// or without an X server.
+double millisecondsUntil(int timeoutMs, const std::function<bool(xcb_connection_t*, const xcb_screen_t*)>& seen) {
     QElapsedTimer timer;
     timer.start();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return -1;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const auto w = int16_t(screen->width_in_pixels), h = int16_t(screen->height_in_pixels);
     double result = -1;
-    while (timer.elapsed() < timeoutMs) {
-        const uint32_t middle = pixelAt(c, screen->root, w / 2, h / 2);
-        if (middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title)) {
-            result = timer.nsecsElapsed() / 1e6;
-            break;
+    if (!xcb_connection_has_error(c)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        while (timer.elapsed() < timeoutMs) {
+            if (seen(c, screen)) {
+                result = timer.nsecsElapsed() / 1e6;
+                break;
+            }
+            QThread::usleep(1000);
         }
-        QThread::usleep(1000);
     }
     xcb_disconnect(c);
     return result;
 }
 
+} // namespace
+
+double millisecondsUntilDrawn(const QString& title, int timeoutMs) {
+    return millisecondsUntil(timeoutMs, [&title](xcb_connection_t* c, const xcb_screen_t* screen) {
+        const uint32_t middle =
+            pixelAt(c, screen->root, int16_t(screen->width_in_pixels / 2), int16_t(screen->height_in_pixels / 2));
+        return middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title);
+    });
+}
+
 double millisecondsUntilMapped(const QString& title, int timeoutMs) {
-    QElapsedTimer timer;
-    timer.start();
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return -1;
-    }
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    double result = -1;
-    while (timer.elapsed() < timeoutMs) {
-        if (viewableWindowTitled(c, root, title)) {
-            result = timer.nsecsElapsed() / 1e6;
-            break;
-        }
-        QThread::usleep(1000);
-    }
-    xcb_disconnect(c);
-    return result;
+    return millisecondsUntil(timeoutMs, [&title](xcb_connection_t* c, const xcb_screen_t* screen) {
+        return viewableWindowTitled(c, screen->root, title);
+    });
 }
