@@ -129,8 +129,7 @@ void noteActivity(State& s) {
 
 // Closing the device also ends SDL's audio thread; a paused device would go on waking for every buffer.
 // SDL lets the last buffers drain first, so this blocks the UI thread for a few tens of milliseconds:
-// one more reason to wait for a real pause. Mix_Quit stays for the last release: loaded tunes keep their
-// synthesizers through a quiet spell.
+// one more reason to wait for a real pause. Loaded tunes keep their synthesizers through a quiet spell.
 void closeOutput(State& s) {
     if (s.quietCheck)
         s.quietCheck->stop();
@@ -192,7 +191,9 @@ void AudioSystem::release() {
         Mix_HookMusicFinished(nullptr);
         if (s.outputOpen)
             Mix_CloseAudio();
-        Mix_Quit();
+        // No Mix_Quit: where SDL_mixer loads the MIDI synthesiser at run time (Debian 13), Mix_Quit
+        // unloads it, and loading it again hangs the next tune: its sound font library registers GLib
+        // types, which GLib, still loaded, refuses to register twice. Loaded once, it stays.
     }
     // The audio thread has stopped, so nothing can post to the context any more; pending posts die with it.
     uiContextPointer.store(nullptr);

@@ -54,6 +54,21 @@ TEST_F(MciDeviceMusicTest, ATunePlayedToItsEndReportsDoneOnTheUiThreadAndCanStar
     EXPECT_EQ(device->playsStarted(), 2);
 }
 
+// Where SDL_mixer loads the synthesiser at run time (Debian 13), the audio let go by its last user and
+// taken again loaded it a second time, and that load never returned: the next tune hung the program.
+TEST_F(MciDeviceMusicTest, ATunePlaysToItsEndAgainAfterTheLastDeviceLetTheAudioGo) {
+    for (int round = 1; round <= 2; ++round) {
+        codes_.clear();
+        {
+            auto device = openTune();
+            ASSERT_TRUE(device->command(QStringLiteral("play"))) << "round " << round;
+            ASSERT_TRUE(waitUntil([&] { return !codes_.empty(); }, 15000)) << "round " << round;
+            EXPECT_EQ(codes_, std::vector<int>{1}) << "round " << round;
+        }
+        EXPECT_FALSE(AudioSystem::available()) << "the last device gone keeps the audio, round " << round;
+    }
+}
+
 enum class Ending { Stop, Close, Destroy };
 
 class MusicEndingTest : public MciDeviceMusicTest, public testing::WithParamInterface<Ending> {};
