@@ -3,14 +3,15 @@
 # The classroom on Debian 13, from a Debian 12 machine (scripts/test.sh runs it, as root): a Debian 13
 # root made with debootstrap from the archive this machine's apt sources name, the project's own
 # scripts/setup.sh run inside it, the dev build with warnings as errors, the unit, end-to-end and
-# desktop tests, the release build and its package; then that package installed with apt into a clean
+# desktop tests, and the package of that build; then that package installed with apt into a clean
 # Debian 13 root, as a family would, and a tune started there must be heard.
 #
 # The roots are kept under PIPKIN_ROOTS (/srv/pipkin) for the next run: SUITE-minbase as debootstrap
 # made it, never changed, and SUITE-build with the packages and the compiler cache. One that is missing
 # or broken is made anew. The family's root is a fresh copy of the minbase one, removed afterwards.
-# Usage: scripts/debian13.sh [STEP...]   STEP: build (the build root's steps), family (the package in a
-#        clean root); both when none is given.
+# Usage: scripts/debian13.sh [STEP...]   STEP: prepare (the build root, its packages, the checkout as it
+#        stands and its build), test (the tests of that build and its package), family (the package
+#        in a clean root); all three, in order, when none is given.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 suite=trixie
@@ -20,7 +21,7 @@ buildroot=$store/$suite-build
 complete=.pipkin-root-complete
 out=$here/build/debian13
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(build family)
+[ ${#steps[@]} -gt 0 ] || steps=(prepare test family)
 [ "$(id -u)" -eq 0 ] || { echo "debian13.sh makes and enters a root of its own: run it as root"; exit 1; }
 
 step() { # NAME COMMAND...
@@ -32,28 +33,34 @@ step() { # NAME COMMAND...
 }
 
 # What runs on Debian 12 only (scripts/test.sh), to keep CI within its time: the sanitizer build and
-# its monkey, clang-tidy, the gallery, the desktops GNOME on X11, icewm, openbox and the cage session,
-# and the package installed on the build machine (here it goes into a clean root instead). The voice
-# check skips itself: Debian 13 has no PocketSphinx for Python.
-only_on_12='^(e2e\.Gallery.*|desktops\.(gnome-x11|icewm|openbox|cage-session)|install\.DebianPackage)$'
-# A fault known and not mended yet, as the open-fault label marks it on Debian 12: on Debian 13 this test
-# hangs until its time is up, its process stuck in FluidSynth's start-up (libinstpatch's GLib type
-# registration fails) after playing the first tunes.
+# its monkey, clang-tidy, the release build, the gallery, the desktops GNOME on X11, icewm, openbox and
+# the cage session, the race of two starts (a file lock, the same kernel call on both), two of the
+# three screen shapes of what the child sees, and the package installed on the build machine (here it
+# goes into a clean root instead). The voice check skips itself: Debian 13 has no PocketSphinx for
+# Python.
+only_on_12='^(e2e\.Gallery.*|e2e\.OneClassroomAUser|e2e\.WhatTheChildSees(1024x768|2560x1080)|desktops\.(gnome-x11|icewm|openbox|cage-session)|install\.DebianPackage)$'
+# A difference known and not mended yet, as the open-fault label marks one on Debian 12: Debian 13's
+# synthesiser (FluidSynth 2.4) plays the second and third tunes 10.2 dB under the spoken letters, where
+# Debian 12's plays them 9 dB under; the test allows 10.
 open_fault_13='^StartLevelsTest\.SpeechEffectsAndTunesAreAboutEquallyLoud$'
 
-# Inside the build root: the same steps as scripts/test.sh's dev leg, and the release package.
-inside() {
+# Inside the build root: the same steps as scripts/test.sh's dev leg, and the package of that build
+# (Debian 12's package test makes its package from the dev build too).
+inside_prepare() {
     step setup scripts/setup.sh
     # A session bus needs the machine's id, which debootstrap leaves empty.
     [ -s /etc/machine-id ] || dbus-uuidgen --ensure=/etc/machine-id
     step "configure dev" cmake --preset dev >/dev/null
     step "build dev (gcc)" cmake --build --preset dev
-    step "test dev" ctest --preset dev -LE open-fault -E "$only_on_12|$open_fault_13"
-    step "configure release" cmake --preset release >/dev/null
-    step "build release" cmake --build --preset release
-    step "package" sh -c 'cd build/release && rm -f pipkins-classroom_*.deb && cpack -G DEB >/dev/null && ls pipkins-classroom_*.deb'
 }
-[ "${steps[0]}" = inside ] && { inside; exit 0; }
+inside_test() {
+    step "test dev" ctest --preset dev -LE open-fault -E "$only_on_12|$open_fault_13"
+    step "package" sh -c 'cd build/dev && rm -f pipkins-classroom_*.deb && cpack -G DEB >/dev/null && ls pipkins-classroom_*.deb'
+}
+case "${steps[0]}" in
+    inside-prepare) inside_prepare; exit 0;;
+    inside-test) inside_test; exit 0;;
+esac
 
 
 # The archive this machine installs Debian from: the first URI of a Debian source that is not the
@@ -175,19 +182,30 @@ in_root() {
     wait $!
 }
 
-build_root() {
-    step "the minbase root" make_minbase
-    if sound_root "$buildroot"; then echo "reusing $buildroot"; else step "the build root" copy_root "$minbase" "$buildroot"; fi
+enter_build_root() {
     prepare_root "$buildroot"
     mount_root "$buildroot"
+}
+
+prepare_build_root() {
+    step "the minbase root" make_minbase
+    if sound_root "$buildroot"; then echo "reusing $buildroot"; else step "the build root" copy_root "$minbase" "$buildroot"; fi
+    enter_build_root
     # The checkout as it stands, without its Debian 12 builds.
     rm -rf "$buildroot/work/pipkin"
     mkdir -p "$buildroot/work/pipkin"
     tar -C "$here" --exclude=./build -cf - . | tar -C "$buildroot/work/pipkin" -xf -
-    in_root "$buildroot" 'cd /work/pipkin && scripts/debian13.sh inside'
+    in_root "$buildroot" 'cd /work/pipkin && scripts/debian13.sh inside-prepare'
+}
+
+test_build_root() {
+    [ -f "$buildroot/work/pipkin/build/dev/CMakeCache.txt" ] ||
+        { echo "no Debian 13 build in $buildroot: run the prepare step first"; return 1; }
+    enter_build_root
+    in_root "$buildroot" 'cd /work/pipkin && scripts/debian13.sh inside-test'
     rm -rf "$out"
     mkdir -p "$out"
-    cp "$buildroot"/work/pipkin/build/release/pipkins-classroom_*.deb "$out/"
+    cp "$buildroot"/work/pipkin/build/dev/pipkins-classroom_*.deb "$out/"
 }
 
 # A family's computer: a clean Debian 13 root, the package installed with apt, and the classroom's
@@ -218,5 +236,6 @@ family_root() {
             /usr/share/pipkins-classroom /tmp/shots ../install/tune_heard.py"
 }
 
-case " ${steps[*]} " in *" build "*) build_root;; esac
+case " ${steps[*]} " in *" prepare "*) prepare_build_root;; esac
+case " ${steps[*]} " in *" test "*) test_build_root;; esac
 case " ${steps[*]} " in *" family "*) family_root;; esac

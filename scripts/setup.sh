@@ -22,6 +22,8 @@ if [ "${1:-}" != run ]; then
     fuse3 python3-pyfuse3
     cups printer-driver-cups-pdf poppler-utils
     lintian desktop-file-utils appstream man-db
+    # the Debian 13 leg's root (scripts/debian13.sh)
+    debootstrap
     # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
     # cage for the child login session; GNOME keeps a parent's answers in xdg-desktop-portal's store
     sway xwayland wtype grim gnome-shell gnome-screenshot xdg-desktop-portal python3-dbus
