@@ -47,10 +47,9 @@ protected:
     // and the tool's process is asked to end instead.
     virtual bool closeToolWindow() { return false; }
 
-    // Every tool a backend starts is noted here, so that ending one never reaches another program.
-    LaunchedTools launched_;
-
 private:
+    // Every tool started is owned here, so that ending one never reaches another program.
+    LaunchedTools launched_;
     long activated_ = 0;
 };
 

@@ -106,19 +106,19 @@ QString X11Windows::windowTitle(xcb_window_t window) {
     if (Atoms* a = atoms()) {
         xcb_ewmh_get_utf8_strings_reply_t name{};
         if (xcb_ewmh_get_wm_name_reply(&a->ewmh, xcb_ewmh_get_wm_name(&a->ewmh, window), &name, nullptr)) {
-            const QString title = QString::fromUtf8(name.strings, qsizetype(name.strings_len));
+            QString title = QString::fromUtf8(name.strings, qsizetype(name.strings_len));
             xcb_ewmh_get_utf8_strings_reply_wipe(&name);
             if (!title.isEmpty())
                 return title;
         }
     }
-    // A window manager older than the EWMH names its window the ICCCM way, in Latin-1.
+    // A window manager older than the EWMH names its window the ICCCM way: in Latin-1 when typed STRING.
     xcb_icccm_get_text_property_reply_t name{};
     if (!xcb_icccm_get_wm_name_reply(connection_, xcb_icccm_get_wm_name(connection_, window), &name, nullptr))
         return {};
-    const QString title = name.format != 8                   ? QString()
-                          : name.encoding == XCB_ATOM_STRING ? QString::fromLatin1(name.name, qsizetype(name.name_len))
-                                                             : QString::fromUtf8(name.name, qsizetype(name.name_len));
+    QString title = name.format != 8                   ? QString()
+                    : name.encoding == XCB_ATOM_STRING ? QString::fromLatin1(name.name, qsizetype(name.name_len))
+                                                       : QString::fromUtf8(name.name, qsizetype(name.name_len));
     xcb_icccm_get_text_property_reply_wipe(&name);
     return title;
 }
