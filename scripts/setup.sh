@@ -12,6 +12,8 @@ packages=(
   libfluidsynth3
   flite sox fonts-liberation
   qt6-wayland qt6-base-private-dev libwayland-dev wayland-protocols
+  # the window manager's properties (EWMH) and the close request (ICCCM) of other programs' windows
+  libxcb-ewmh-dev libxcb-icccm4-dev
 )
 if [ "${1:-}" != run ]; then
   packages+=(

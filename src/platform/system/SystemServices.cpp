@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <utility>
 
 namespace platform::sys {
 namespace {
@@ -30,6 +31,20 @@ std::unique_ptr<SystemServices> forWayland() {
 }
 
 } // namespace
+
+bool SystemServices::activateTask(long taskId) {
+    if (!launched_.running(taskId) || !showToolWindow(taskId))
+        return false;
+    activated_ = taskId;
+    return true;
+}
+
+bool SystemServices::closeActivatedWindow() {
+    const long tool = std::exchange(activated_, 0);
+    if (!launched_.running(tool))
+        return false;
+    return closeToolWindow() || launched_.askToEnd(tool);
+}
 
 bool SystemServices::closeTools(const QString& commandLine) {
     const std::vector<long> tools = launched_.runningFor(commandLine);

@@ -25,11 +25,13 @@ public:
     // Starts the desktop's tool for one of the classroom's command lines ("c:\windows\sndvol32.exe",
     // "CONTROL.EXE Mouse").
     virtual Launch runProgram(const QString& commandLine) { return launched_.start(commandLine); }
-    // Brings the window of a tool the classroom started to the front; false when there is none.
-    virtual bool activateTask(long taskId) = 0;
-    // Asks the window last activated to close (the desktop's Alt+F4), and only that window: never
-    // one of the classroom's own. False when there is none.
-    virtual bool closeActivatedWindow() = 0;
+    // Brings the window of a tool the classroom started, and that still runs, to the front; false when
+    // there is none.
+    bool activateTask(long taskId);
+    // Asks the tool last activated to close: its window as the desktop's Alt+F4 would where the
+    // desktop lets the classroom reach it, else its process. Never one of the classroom's own windows.
+    // False when there is none.
+    bool closeActivatedWindow();
     // Asks a tool the classroom started to end, for when its window cannot be reached (it is still
     // opening). Only a task id that runProgram returned and that still runs; false otherwise.
     bool endTask(long taskId) { return launched_.askToEnd(taskId); }
@@ -38,8 +40,17 @@ public:
     bool closeTools(const QString& commandLine);
 
 protected:
-    // Every tool a backend starts is noted here, so that ending one never reaches another program.
+    // The desktop's part of activating a running tool: its window to the front. False when it has none
+    // to show (yet).
+    virtual bool showToolWindow(long taskId) = 0;
+    // Sends the window last shown the close request of its title bar; false when the desktop cannot,
+    // and the tool's process is asked to end instead.
+    virtual bool closeToolWindow() { return false; }
+
+private:
+    // Every tool started is owned here, so that ending one never reaches another program.
     LaunchedTools launched_;
+    long activated_ = 0;
 };
 
 // The backend for desktops the classroom cannot steer: nothing is locked, nothing is started.
@@ -49,8 +60,9 @@ public:
     void releaseKeyLock() override {}
     bool keyLockEngaged() const override { return false; }
     Launch runProgram(const QString&) override { return {}; }
-    bool activateTask(long) override { return false; }
-    bool closeActivatedWindow() override { return false; }
+
+protected:
+    bool showToolWindow(long) override { return false; }
 };
 
 } // namespace platform::sys

@@ -113,20 +113,10 @@ void WaylandSystemServices::follow(QWindow* window, QEvent* event) {
     }
 }
 
-bool WaylandSystemServices::activateTask(long taskId) {
+bool WaylandSystemServices::showToolWindow(long) {
     // The compositor gives a tool's window the keys when it opens; raising it again is the compositor's
-    // to do. What is left is knowing that the task is a tool of ours that still runs.
-    if (!launched_.running(taskId))
-        return false;
-    activated_ = taskId;
+    // to do, and closing it is its process's.
     return true;
-}
-
-bool WaylandSystemServices::closeActivatedWindow() {
-    const long pid = activated_;
-    activated_ = 0;
-    // Only a tool the classroom started and that still runs: never the classroom, never a stranger.
-    return pid != 0 && launched_.askToEnd(pid);
 }
 
 } // namespace platform::sys

@@ -28,8 +28,6 @@ public:
     void engageKeyLock(QWidget* window) override;
     void releaseKeyLock() override;
     bool keyLockEngaged() const override { return engaged_; }
-    bool activateTask(long taskId) override;
-    bool closeActivatedWindow() override;
 
     // What the compositor was asked and granted (tests).
     bool compositorCanInhibit() const { return inhibitors_.available(); }
@@ -39,6 +37,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool showToolWindow(long taskId) override;
 
 private:
     void holdShownWindows();
@@ -50,7 +49,6 @@ private:
     bool toldOfLimits_ = false;
     bool popupsAsk_ = true;
     QTimer dispatch_;
-    long activated_ = 0;
 };
 
 } // namespace platform::sys

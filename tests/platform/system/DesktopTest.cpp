@@ -11,8 +11,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -170,6 +173,39 @@ TEST_F(DesktopFixture, VolumeMixerIsFoundStartedAndClosedByItsOwnWindow) {
     EXPECT_TRUE(room().system().closeActivatedWindow());
     EXPECT_TRUE(waitFor([&] { return !running(launch.taskId); })) << "the mixer did not close";
     EXPECT_FALSE(room().system().activateTask(launch.taskId)) << "a task that has gone cannot be activated";
+}
+
+// A tool is closed as its window's close button would close it; a window that takes no close request
+// is ended through the tool's own process instead. Either way the tool goes, and only the first is
+// asked by its window.
+TEST_F(DesktopFixture, ToolIsClosedByItsWindowElseByItsProcess) {
+    const QTemporaryDir dir;
+    const QString log = QDir(dir.path()).filePath("closed");
+    qputenv("PIPKIN_TOOL_LOG", log.toLocal8Bit());
+    const auto closedByItsWindow = [&log](long pid) {
+        QFile file(log);
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(QByteArray::number(pid) + " closed by");
+    };
+    struct Case {
+        const char* name;
+        bool takesCloseRequests;
+    };
+    for (const Case& c : {Case{"a window that takes close requests", true}, Case{"a window that takes none", false}}) {
+        const platform::sys::Launch launch = room().system().runProgram("c:\\windows\\sndvol32.exe");
+        ASSERT_GT(launch.taskId, 0) << c.name;
+        tools_.remember(launch.taskId);
+        ASSERT_TRUE(waitFor([&] { return shows(launch.taskId); })) << c.name << ": the tool never showed";
+        if (!c.takesCloseRequests) {
+            const QString window =
+                xdotool({"search", "--onlyvisible", "--pid", QString::number(launch.taskId)}).section('\n', 0, 0);
+            ASSERT_EQ(QProcess::execute("xprop", {"-id", window, "-remove", "WM_PROTOCOLS"}), 0) << c.name;
+        }
+        ASSERT_TRUE(waitFor([&] { return room().system().activateTask(launch.taskId); })) << c.name;
+        EXPECT_TRUE(room().system().closeActivatedWindow()) << c.name;
+        EXPECT_TRUE(waitFor([&] { return !running(launch.taskId); })) << c.name << ": the tool did not close";
+        EXPECT_EQ(closedByItsWindow(launch.taskId), c.takesCloseRequests) << c.name;
+    }
+    qunsetenv("PIPKIN_TOOL_LOG");
 }
 
 // The parent's own mouse settings are the same program with the same window title: the classroom
