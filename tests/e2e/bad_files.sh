@@ -20,5 +20,7 @@ trap cleanup EXIT
 start_session_bus "$work"
 start_a11y "$work" || { echo "no accessibility bus"; cat "$work/a11y.log"; exit 1; }
 
-# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not.
+# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not. The AT-SPI
+# helper module the scripts import (desktop_child) is the desktop rows' too.
+export PYTHONPATH=$here/../support${PYTHONPATH:+:$PYTHONPATH}
 /usr/bin/python3 "$here/bad_files.py" "$program" "$media" "$work" "$@"

@@ -35,7 +35,9 @@ env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dis
     SDL_DISKAUDIOFILE="$work/out.raw" "$program" >"$work/app.log" 2>&1 &
 app=$!
 
-# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not.
+# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not. The AT-SPI
+# helper module the scripts import (desktop_child) is the desktop rows' too.
+export PYTHONPATH=$here/../support${PYTHONPATH:+:$PYTHONPATH}
 status=0
 /usr/bin/python3 "$here/$script" "$app" "$work/start" "$work/out.raw" "$shots" || status=$?
 if [ "$status" -ne 0 ]; then
