@@ -3,7 +3,7 @@
 // sound and ChalkBoard drawing on offscreen windows, and memory over many clicks on the X server.
 #include "Measurements.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Form3.h"
 #include "platform/Application.h"
@@ -324,15 +324,15 @@ QStringList drawing(Classroom& room) {
         fitToScreen(chalk);
         processFor(200);
         const int segments = 2000;
-        drive::mouseDownAt(chalk, 1000, 1000);
+        input::mouseDownAt(chalk, 1000, 1000);
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < segments; ++i) {
-            drive::mouseMoveAt(chalk, 1000 + (i % 400) * 15, 1000 + (i % 97) * 20, 1);
+            input::mouseMoveAt(chalk, 1000 + (i % 400) * 15, 1000 + (i % 97) * 20, 1);
             QCoreApplication::processEvents(); // the repaint of the touched rectangle
         }
         const double perSegment = timer.nsecsElapsed() / 1e6 / segments;
-        drive::mouseUpAt(chalk, 1000, 1000);
+        input::mouseUpAt(chalk, 1000, 1000);
         // A figure for moves that drew nothing would be no figure at all.
         const QImage shown = chalk.canvas.shown();
         const QPoint probe(platform::Screen::toPixels(1000 + 15), platform::Screen::toPixels(1000 + 20));

@@ -10,14 +10,11 @@ cmake --build "$here/build/bench" -j2 >/dev/null
 build="$here/build/bench"
 out="$here/bench/results.md"
 
+source "$here/tests/support/session.sh"
 work=$(mktemp -d)
-trap 'kill "${xserver:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-exec 3<> "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xserver=$!
-display=""
-for _ in $(seq 100); do display=$(head -n1 "$work/displayfd" 2>/dev/null || true); [ -n "$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display" XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy
+trap 'end_all; rm -rf "$work"' EXIT
+start_xvfb "$work" 1920x1080 || { echo "no X server would start"; cat "$work/xvfb.log"; exit 1; }
+export XDG_RUNTIME_DIR="$work" SDL_AUDIODRIVER=dummy
 
 cp -r "$build/start" "$work/start"
 {

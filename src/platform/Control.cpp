@@ -4,12 +4,13 @@
 #include "platform/EventBridge.h"
 #include "platform/Form.h"
 #include "platform/Screen.h"
-#include "platform/UserInput.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QRadioButton>
 #include <QVariant>
 #include <algorithm>
@@ -20,6 +21,27 @@ const char* const controlProperty = "pipkinControl";
 
 bool hasIndicator(const QWidget* widget) {
     return qobject_cast<const QCheckBox*>(widget) != nullptr || qobject_cast<const QRadioButton*>(widget) != nullptr;
+}
+
+// An assistive tool's press arrives as real left-button events sent to the control's widget, so it
+// takes the same way as the child's mouse (event filters and disabled widgets take part).
+void sendLeftButton(QWidget* widget, QEvent::Type type, Qt::MouseButtons held) {
+    const QPoint centre = widget->rect().center();
+    QMouseEvent event(type, QPointF(centre), QPointF(widget->mapToGlobal(centre)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void pressAndRelease(QWidget* widget, bool twice) {
+    QPointer<QWidget> guard(widget);
+    sendLeftButton(widget, QEvent::MouseButtonPress, Qt::LeftButton);
+    // A handler may have hidden or replaced what was pressed.
+    if (guard)
+        sendLeftButton(widget, QEvent::MouseButtonRelease, Qt::NoButton);
+    if (twice && guard)
+        sendLeftButton(widget, QEvent::MouseButtonDblClick, Qt::LeftButton);
+    if (twice && guard)
+        sendLeftButton(widget, QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
 } // namespace
@@ -220,12 +242,12 @@ bool Control::userCanReach() const {
 
 void Control::click() {
     if (userCanReach())
-        input::click(widget_.get(), widget_->rect().center());
+        pressAndRelease(widget_.get(), false);
 }
 
 void Control::dblClick() {
     if (userCanReach())
-        input::doubleClick(widget_.get(), widget_->rect().center());
+        pressAndRelease(widget_.get(), true);
 }
 
 } // namespace platform

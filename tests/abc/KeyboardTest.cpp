@@ -3,8 +3,7 @@
 // the typing box still gets every typed key.
 #include "AbcBoardFixture.h"
 
-#include "Drive.h"
-#include "TestInput.h"
+#include "Input.h"
 #include "letter/ReadMe.h"
 #include "numbers/Form8.h"
 
@@ -66,7 +65,7 @@ QList<QWidget*> tabRound(platform::Form& board, int key) {
     QWidget* start = focusOf(board);
     QList<QWidget*> stops;
     for (int i = 0; i < 40 && (stops.isEmpty() || stops.back() != start); ++i) {
-        drive::pressKey(board, key);
+        input::pressKey(board, key);
         stops << focusOf(board);
     }
     return stops;
@@ -103,20 +102,20 @@ TEST_F(KeyboardTest, TabWalksTheProblemBoardInItsDesignOrder) {
 }
 
 TEST_F(KeyboardTest, ALetterTypedWhileTabHasTheFocusElsewhereStillLandsInTheTypingBox) {
-    drive::pressKey(board(), Qt::Key_Tab);
+    input::pressKey(board(), Qt::Key_Tab);
     ASSERT_FALSE(board().Text1.hasFocus());
-    drive::typeKeys(board(), "b");
+    input::typeKeys(board(), "b");
     EXPECT_EQ(board().Label1.caption(), "B b");
     EXPECT_EQ(board().MMControl2.playsStarted(), 1);
     EXPECT_TRUE(board().Text1.hasFocus());
 }
 
 TEST_F(KeyboardTest, F10OpensTheFirstMenuThatOffersSomethingAndClosesItAgain) {
-    drive::pressKey(board(), Qt::Key_F10);
+    input::pressKey(board(), Qt::Key_F10);
     // "   " is an empty spacer and "Volume" starts disabled.
     EXPECT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000)) << openMenu().toStdString();
     QApplication::activePopupWidget()->setFocus();
-    testinput::key(QApplication::activePopupWidget(), Qt::Key_F10, {});
+    input::sendKey(QApplication::activePopupWidget(), Qt::Key_F10, {});
     EXPECT_TRUE(waitFor([] { return openMenu().isEmpty(); }, 2000));
 }
 
@@ -133,7 +132,7 @@ TEST_F(KeyboardTest, AltPressedAndReleasedAloneOpensTheMenusButNotAsPartOfAnothe
 // The Alt of Alt+Tab closed an open menu before the Tab came; on Wayland that left the desktop a
 // moment with no window holding the keys, and the Tab switched to another program.
 TEST_F(KeyboardTest, AnOpenMenuStaysThroughTheAltOfAnotherKeyAndClosesAtALoneAlt) {
-    drive::pressKey(board(), Qt::Key_F10);
+    input::pressKey(board(), Qt::Key_F10);
     ASSERT_TRUE(waitFor([] { return openMenu() == "Reorder"; }, 2000));
     QWidget* menu = QApplication::activePopupWidget();
     altWith(menu, Qt::Key_Tab);
@@ -152,7 +151,7 @@ TEST_F(KeyboardTest, TabLeavesTheLetterBoardsTextBox) {
     letter.activateWindow();
     letter.Text1.setFocus();
     ASSERT_TRUE(waitFor([&] { return letter.Text1.hasFocus(); }, 2000));
-    drive::pressKey(letter, Qt::Key_Tab, "\t");
+    input::pressKey(letter, Qt::Key_Tab, "\t");
     EXPECT_FALSE(letter.Text1.hasFocus());
     EXPECT_FALSE(letter.Text1.text().contains('\t'));
 }

@@ -2,7 +2,7 @@
 // The keyboard and mouse as the hardware delivers them on the ABCs board: whatever the child clicked
 // last, the next key typed is spoken and shown, and no key opens the typing box's own edit menu.
 #include "AbcBoardFixture.h"
-#include "RealInput.h"
+#include "Input.h"
 
 #include <QApplication>
 
@@ -20,14 +20,14 @@ void PrintTo(const ClickedCase& c, std::ostream* os) {
 class KeyAfterAClick : public AbcBoardFixture, public testing::WithParamInterface<ClickedCase> {};
 
 TEST_P(KeyAfterAClick, IsSpokenAndShown) {
-    realinput::click(GetParam().target(board()));
+    input::click(GetParam().target(board()));
     const int plays = board().MMControl13.playsStarted();
-    realinput::key(board().client(), Qt::Key_M, "m");
+    input::key(board().client(), Qt::Key_M, "m");
     EXPECT_EQ(board().Label1.caption(), "M m");
     EXPECT_EQ(board().MMControl13.playsStarted(), plays + 1) << "the m was not heard";
     EXPECT_TRUE(board().Text1.text().isEmpty());
     // And the key after it too.
-    realinput::key(board().client(), Qt::Key_B, "b");
+    input::key(board().client(), Qt::Key_B, "b");
     EXPECT_EQ(board().Label1.caption(), "B b");
 }
 
@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(WhatWasClicked, KeyAfterAClick,
 
 TEST_F(AbcBoardFixture, ContextMenuKeyOpensNoMenuAndTheNextKeyIsTyped) {
     ASSERT_EQ(board().focusedWidget(), board().Text1.widget());
-    realinput::key(board().client(), Qt::Key_Menu);
+    input::key(board().client(), Qt::Key_Menu);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu opened and holds the keys";
     EXPECT_NE(board().focusedWidget(), board().Text1.widget()) << "the context-menu key sends the focus away";
-    realinput::key(board().client(), Qt::Key_A, "a");
+    input::key(board().client(), Qt::Key_A, "a");
     EXPECT_EQ(board().Label1.caption(), "A a");
 }
 

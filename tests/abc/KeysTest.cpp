@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "AbcBoardFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "platform/Colors.h"
 
 using namespace platform::colors;
@@ -130,7 +130,7 @@ TEST_F(AbcBoardFixture, TheTeddyAndEveryPlainPlaceAnswerAClick) {
             control.setVisible(true); // the recorder and volume captions are shown by the parent's settings
             control.click();
         } else {
-            drive::clickAt(board(), 300, 3000);
+            input::clickAt(board(), 300, 3000);
         }
         EXPECT_TRUE(board().Image1.pictureFile().endsWith(c.teddy)) << board().Image1.pictureFile().toStdString();
         EXPECT_EQ(device.playsStarted(), plays + 1);
@@ -175,7 +175,7 @@ protected:
 
 TEST_F(NoClickSoundFixture, WithoutTheClickSoundABoardClickStillAnswersSilently) {
     EXPECT_FALSE(board().MMControl42.isOpen());
-    drive::clickAt(board(), 300, 3000);
+    input::clickAt(board(), 300, 3000);
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDHONO.ICO"));
     EXPECT_EQ(board().Label1.caption(), "");
     EXPECT_EQ(board().MMControl42.playsStarted(), 0);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "AbcBoardFixture.h"
-#include "Drive.h"
+#include "Input.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -150,7 +150,7 @@ TEST_F(NoSoundMachineTest, EveryCaptionAndTeddyStillShowsWithoutSoundOrMicrophon
     board().Image1.click();
     EXPECT_EQ(board().Label1.caption(), "Hi ");
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDBYE.ICO"));
-    drive::type(board().Text1, "7");
+    input::type(board().Text1, "7");
     EXPECT_EQ(board().Label1.caption(), "7");
     EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDDY.ICO"));
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "AbcBoardFixture.h"
-#include "Drive.h"
+#include "Input.h"
 
 using platform::MediaDevice;
 
@@ -57,7 +57,7 @@ TEST_F(AbcBoardFixture, TypedCharactersAreSpokenShownAndClearedOrRemovedSilently
         const int plays = c.device ? (board().*c.device).playsStarted() : 0;
         const int allPlays = allPlaysStarted();
 
-        drive::type(board().Text1, typed);
+        input::type(board().Text1, typed);
 
         EXPECT_TRUE(board().Image1.pictureFile().endsWith("TEDDY.ICO"));
         EXPECT_EQ(board().Label1.caption(), c.bigLabel ? c.bigLabel : "before");
@@ -72,7 +72,7 @@ TEST_F(AbcBoardFixture, TypedCharactersAreSpokenShownAndClearedOrRemovedSilently
 
 TEST_F(AbcBoardFixture, TheTypingBoxHasTheFocusFromTheStartAndKeysOnTheBoardLandInIt) {
     EXPECT_TRUE(board().Text1.hasFocus());
-    drive::typeKeys(board(), "Ka");
+    input::typeKeys(board(), "Ka");
     EXPECT_EQ(board().Label1.caption(), "A a");
     EXPECT_EQ(board().MMControl11.playsStarted(), 1);
     EXPECT_EQ(board().MMControl1.playsStarted(), 1);
@@ -80,11 +80,11 @@ TEST_F(AbcBoardFixture, TheTypingBoxHasTheFocusFromTheStartAndKeysOnTheBoardLand
 }
 
 TEST_F(AbcBoardFixture, TheContextMenuKeyTakesTheFocusAwayAndTheNextKeyBringsItBack) {
-    drive::pressKey(board(), Qt::Key_Menu);
+    input::pressKey(board(), Qt::Key_Menu);
     EXPECT_FALSE(board().Text1.hasFocus());
-    drive::pressKey(board(), Qt::Key_Shift);
+    input::pressKey(board(), Qt::Key_Shift);
     EXPECT_TRUE(board().Text1.hasFocus());
-    drive::typeKeys(board(), "c");
+    input::typeKeys(board(), "c");
     EXPECT_EQ(board().Label1.caption(), "C c");
     EXPECT_EQ(board().MMControl3.playsStarted(), 1);
 }
@@ -101,7 +101,7 @@ TEST_F(AbcBoardFixture, CaseMenusChangeOnlyTheKeyCaptions) {
 
     b.A.click();
     EXPECT_EQ(b.Label1.caption(), "A a ");
-    drive::type(b.Text1, "q");
+    input::type(b.Text1, "q");
     EXPECT_EQ(b.Label1.caption(), "Q q");
 
     b.MenufontUpper.click();
@@ -119,7 +119,7 @@ TEST_F(AbcBoardFixture, EveryPrintableCharacterLeavesTheBoxEmptyAndOnlyLettersAn
         const QString typed(QChar{code});
         SCOPED_TRACE(typed.toStdString());
         const int allPlays = allPlaysStarted();
-        drive::type(board().Text1, typed);
+        input::type(board().Text1, typed);
         EXPECT_TRUE(board().Text1.text().isEmpty());
         EXPECT_EQ(allPlaysStarted(), allPlays + (sounding.contains(typed) ? 1 : 0));
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
-#include "Drive.h"
-#include "RealInput.h"
+#include "Input.h"
 
 #include "abc/Form1.h"
 #include "creative/Form2.h"
@@ -40,11 +39,11 @@ protected:
     Form3& board() { return room().form3(); }
 
     // The child's hand, in screen pixels of the board.
-    void press(QPoint p) { drive::mouseDownAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
+    void press(QPoint p) { input::mouseDownAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
     void moveTo(QPoint p, int buttons = 1) {
-        drive::mouseMoveAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y()), buttons);
+        input::mouseMoveAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y()), buttons);
     }
-    void release(QPoint p) { drive::mouseUpAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
+    void release(QPoint p) { input::mouseUpAt(board(), Screen::toTwips(p.x()), Screen::toTwips(p.y())); }
     void clickAt(QPoint p) {
         press(p);
         release(p);
@@ -148,11 +147,11 @@ TEST_F(ChalkBoardTest, TypingNeverRenamesAColourBox) {
         captions << box->text();
     ASSERT_EQ(captions.first(), "White");
 
-    realinput::click(board().black.widget());
+    input::click(board().black.widget());
     EXPECT_EQ(board().colorc, black);
     ASSERT_TRUE(board().Clear.hasFocus());
-    realinput::key(board().window(), Qt::Key_Tab);
-    realinput::key(board().window(), Qt::Key_Tab);
+    input::key(board().window(), Qt::Key_Tab);
+    input::key(board().window(), Qt::Key_Tab);
     EXPECT_TRUE(board().White.hasFocus()) << "the keys move along the board as before";
     for (const auto& [key, text] : {std::pair{Qt::Key_X, "x"},
                                     {Qt::Key_Y, "y"},
@@ -160,15 +159,15 @@ TEST_F(ChalkBoardTest, TypingNeverRenamesAColourBox) {
                                     {Qt::Key_Delete, ""},
                                     {Qt::Key_Tab, ""},
                                     {Qt::Key_5, "5"}})
-        realinput::key(board().window(), key, text);
+        input::key(board().window(), key, text);
     board().SaveOnMenu.click(); // brings the "Make Color" box
     board().CustomColor.setFocus();
-    realinput::key(board().window(), Qt::Key_Z, "z");
+    input::key(board().window(), Qt::Key_Z, "z");
     QStringList after;
     for (const platform::TextBox* box : boxes)
         after << box->text();
     EXPECT_EQ(after, captions);
-    realinput::click(board().Red.widget());
+    input::click(board().Red.widget());
     EXPECT_EQ(board().colorc, red) << "the boxes still choose the chalk";
 }
 
@@ -233,11 +232,11 @@ TEST_P(StrokeAfter, IsDrawnWholeAndEndsOnRelease) {
     board().Yellow.click();
     GetParam().act(board(), {60, 80});
     QWidget* surface = board().client();
-    realinput::press(surface, {60, 80}, 250);
+    input::press(surface, {60, 80}, 250);
     for (int x = 80; x <= 300; x += 20)
-        realinput::move(surface, {x, 80}, Qt::LeftButton);
-    realinput::release(surface, {300, 80});
-    realinput::move(surface, {300, 200}, Qt::NoButton);
+        input::move(surface, {x, 80}, Qt::LeftButton);
+    input::release(surface, {300, 80});
+    input::move(surface, {300, 200}, Qt::NoButton);
     const QImage image = seen();
     const OleColor yellow = rgb(255, 255, 0);
     for (int x = 60; x <= 300; ++x)
@@ -248,31 +247,30 @@ TEST_P(StrokeAfter, IsDrawnWholeAndEndsOnRelease) {
 
 INSTANTIATE_TEST_SUITE_P(
     WhatCameJustBefore, StrokeAfter,
-    testing::Values(BeforeTheStroke{"AClickOnAColourBox",
-                                    [](Form3& b, QPoint) { realinput::click(b.Yellow.widget()); }},
-                    BeforeTheStroke{"AClickOnAWidth", [](Form3& b, QPoint) { realinput::click(b.small.widget()); }},
+    testing::Values(BeforeTheStroke{"AClickOnAColourBox", [](Form3& b, QPoint) { input::click(b.Yellow.widget()); }},
+                    BeforeTheStroke{"AClickOnAWidth", [](Form3& b, QPoint) { input::click(b.small.widget()); }},
                     BeforeTheStroke{"AClickOnTheBoard",
                                     [](Form3& b, QPoint start) {
-                                        realinput::press(b.client(), start);
-                                        realinput::release(b.client(), start);
+                                        input::press(b.client(), start);
+                                        input::release(b.client(), start);
                                     }},
                     // The stroke's own press is then the second press of a double-click.
                     BeforeTheStroke{"AClickOnTheSameSpot",
                                     [](Form3& b, QPoint start) {
-                                        realinput::press(b.client(), start);
-                                        realinput::release(b.client(), start);
-                                        realinput::move(b.client(), start, Qt::NoButton, 5);
+                                        input::press(b.client(), start);
+                                        input::release(b.client(), start);
+                                        input::move(b.client(), start, Qt::NoButton, 5);
                                     }}),
     [](const testing::TestParamInfo<BeforeTheStroke>& param) { return std::string(param.param.name); });
 
 TEST_F(ChalkBoardTest, AStrokeWhoseReleaseWasLostEndsAtTheNextMoveWithoutAButton) {
     board().Large.click();
     QWidget* surface = board().client();
-    realinput::press(surface, {60, 80});
-    realinput::move(surface, {200, 80}, Qt::LeftButton);
+    input::press(surface, {60, 80});
+    input::move(surface, {200, 80}, Qt::LeftButton);
     // The release happened where the board never heard of it; the pointer moves on with no button.
-    realinput::move(surface, {200, 300}, Qt::NoButton);
-    realinput::move(surface, {400, 300}, Qt::NoButton);
+    input::move(surface, {200, 300}, Qt::NoButton);
+    input::move(surface, {400, 300}, Qt::NoButton);
     const QImage image = seen();
     EXPECT_EQ(at(image, {150, 80}), white);
     EXPECT_EQ(at(image, {300, 300}), black) << "a line followed the pointer with no button held";

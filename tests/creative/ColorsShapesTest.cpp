@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "platform/Pictures.h"
@@ -149,7 +149,7 @@ TEST_F(ColorsShapesTest, DecorationsAnswerWithTheGeneralClickAndGoToLabelsAreSil
     for (platform::Control* c : std::initializer_list<platform::Control*>{
              &board().Image5, &board().ImageDrop1, &board().Label2, &board().Label3, &board().Label9})
         c->click();
-    drive::clickAt(board(), 100, 100);
+    input::clickAt(board(), 100, 100);
     EXPECT_EQ(hono.playsStarted(), 6);
     board().Label4.click();
     EXPECT_FALSE(board().isVisible());
@@ -191,7 +191,7 @@ TEST_P(TeddyDrop, TeddyJumpsToTheTargetAndIsBackAfterTwoSeconds) {
         seenDuringWait = board().ImageDrop1.builtinName() == teddy && board().Imagedrop2.picture().isNull() &&
                          board().MMControl1.playsStarted() == 1;
     });
-    drive::dragTo(board().Imagedrop2, board().ImageDrop1);
+    input::dragTo(board().Imagedrop2, board().ImageDrop1);
     EXPECT_TRUE(seenDuringWait);
     double waited = lastInTarget - GetParam().start;
     if (waited < 0)
@@ -216,10 +216,10 @@ TEST_F(ColorsShapesTest, ASecondDropDuringTheWaitRunsTheWholeDropAgainInsideTheF
     bool innerFinished = false;
     QTimer::singleShot(0, [&] {
         QTimer::singleShot(0, [&] { innerSawEmptyTarget = board().ImageDrop1.picture().isNull(); });
-        drive::dragTo(board().Imagedrop2, board().ImageDrop1);
+        input::dragTo(board().Imagedrop2, board().ImageDrop1);
         innerFinished = board().ImageDrop1.picture().isNull() && !board().Imagedrop2.picture().isNull();
     });
-    drive::dragTo(board().Imagedrop2, board().ImageDrop1);
+    input::dragTo(board().Imagedrop2, board().ImageDrop1);
     EXPECT_TRUE(innerSawEmptyTarget); // the teddy copied by the second drop was the empty start place
     EXPECT_TRUE(innerFinished);
     EXPECT_TRUE(board().ImageDrop1.picture().isNull());
@@ -231,7 +231,7 @@ TEST_F(ColorsShapesTest, ReleasingTheTeddyAnywhereButTheTargetChangesNothing) {
     const QImage teddy = board().Imagedrop2.picture().toImage();
     for (platform::Control* elsewhere :
          std::initializer_list<platform::Control*>{&board().Label9, &board().Image5, &board().Red})
-        drive::dragTo(board().Imagedrop2, *elsewhere);
+        input::dragTo(board().Imagedrop2, *elsewhere);
     EXPECT_EQ(board().Imagedrop2.picture().toImage(), teddy);
     EXPECT_TRUE(board().ImageDrop1.picture().isNull());
     EXPECT_EQ(board().MMControl1.playsStarted(), 0);

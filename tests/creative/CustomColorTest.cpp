@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Color.h"
 #include "creative/Form2.h"
@@ -63,8 +63,8 @@ TEST_F(CustomColorTest, KeepingTheMixMakesItTheChalkAndTheMakeColorBox) {
     EXPECT_TRUE(chalk().isVisible());
     // The next stroke is drawn in it.
     const QPoint spot(100, 100);
-    drive::mouseDownAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
-    drive::mouseUpAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
+    input::mouseDownAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
+    input::mouseUpAt(chalk(), Screen::toTwips(spot.x()), Screen::toTwips(spot.y()));
     EXPECT_EQ(platform::fromQColor(chalk().client()->grab().toImage().pixelColor(spot)), kept);
 }
 

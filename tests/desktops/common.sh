@@ -1,32 +1,8 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 # Sourced by the desktop tests: a private world for one desktop (home, runtime folder, session bus and
-# a stand-in system bus), waiting, and the X11 views every X desktop shares. Everything started is
-# remembered in pids and ended, last first, by end_all.
-pids=()
-end_all() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[$i]}" 2>/dev/null; done
-    sleep 0.5
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill -9 "${pids[$i]}" 2>/dev/null; done
-    pids=()
-    # A compositor ended before its Xwayland leaves that display's lock and socket behind.
-    local f p n
-    for f in /tmp/.X[0-9]*-lock; do
-        [ -e "$f" ] || continue
-        p=$(tr -d ' ' <"$f" 2>/dev/null)
-        [ -n "$p" ] && ! kill -0 "$p" 2>/dev/null || continue
-        n=${f#/tmp/.X}; n=${n%-lock}
-        rm -f "$f" "/tmp/.X11-unix/X$n"
-    done
-}
-
-log() { echo "[$(date +%T)] $*" >&2; }
-
-wait_for() { # SECONDS COMMAND...
-    local n=$(($1 * 10)); shift
-    while ((n-- > 0)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
+# a stand-in system bus) and the X11 views every X desktop shares. The X server, the buses, waiting and
+# end_all are the session starter's (tests/support/session.sh).
+source "$(dirname "${BASH_SOURCE[0]}")/../support/session.sh"
 
 # world DIR: a fresh home, runtime folder and pair of buses under DIR.
 world() {
@@ -37,38 +13,11 @@ world() {
     # The test presets choose Qt's offscreen platform; the desktops and the programs shown on them
     # (KWin, kglobalaccel, the classroom) must each find their own.
     unset WAYLAND_DISPLAY DISPLAY SWAYSOCK XAUTHORITY QT_QPA_PLATFORM
-    DBUS_SESSION_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$dir/bus.pid")
-    pids+=("$(cat "$dir/bus.pid")")
+    start_session_bus "$dir"
     # GNOME Shell ends in its login-manager code unless a system bus answers; a second private bus does.
     DBUS_SYSTEM_BUS_ADDRESS=$(dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$dir/sysbus.pid")
     pids+=("$(cat "$dir/sysbus.pid")")
-    export DBUS_SESSION_BUS_ADDRESS DBUS_SYSTEM_BUS_ADDRESS
-}
-
-# The accessibility bus through which child.py finds the classroom's controls.
-start_a11y() {
-    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$1/a11y.log" 2>&1 &
-    pids+=($!)
-    wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-}
-
-# -noreset: an X server resets (forgetting every atom and property) whenever its last client leaves,
-# which between two steps of a test is any moment.
-start_xvfb() { # DIR: a private X server of 1280 x 800 on a display no other test is using
-    local n xvfb
-    for n in $(shuf -i 100-899 -n 20); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >"$1/xvfb.log" 2>&1 &
-        xvfb=$!
-        # Another test may take the same number at the same moment: then this server ends.
-        if wait_for 10 sh -c "kill -0 $xvfb && DISPLAY=:$n xdpyinfo" && sleep 0.3 && kill -0 "$xvfb" 2>/dev/null; then
-            pids+=("$xvfb")
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb" 2>/dev/null
-    done
-    return 1
+    export DBUS_SYSTEM_BUS_ADDRESS
 }
 
 # wlroots' X11 backend (sway, cage) looks its atoms up without creating them and gives up when one is

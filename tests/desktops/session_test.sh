@@ -35,10 +35,8 @@ start_xvfb "$dir_now" || fail "no X server"
 x_atoms_for_wlroots
 as_child() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-}" DISPLAY="$DISPLAY" PATH="$PATH" "$@"; }
-DBUS_SESSION_BUS_ADDRESS=$(as_child dbus-daemon --session --fork --print-address=1 --print-pid=3 3>"$dir_now/bus.pid")
-pids+=("$(cat "$dir_now/bus.pid")")
-as_child /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$dir_now/a11y.log" 2>&1 &
-pids+=($!)
+start_session_bus "$dir_now" as_child
+start_a11y "$dir_now" as_child || fail "no accessibility bus: $(tail -3 "$dir_now/a11y.log")"
 child() { as_child "$here/child.py" "$@"; }
 d_point() { x_point "$@"; }
 d_click() { x_click "$@"; }

@@ -5,7 +5,7 @@
 // before are still on disk and loadable. The asan preset runs it too.
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Color.h"
 #include "creative/Form2.h"
@@ -86,7 +86,7 @@ protected:
     void saveLetterAndPicture() {
         room().form1().LabelWrite.click();
         ASSERT_TRUE(room().readMe().isVisible());
-        drive::type(room().readMe().Text1, "Dear Teddy,\nI can write.");
+        input::type(room().readMe().Text1, "Dear Teddy,\nI can write.");
         room().readMe().SaveRM.click();
         room().readMe().Command1.click();
         ASSERT_TRUE(room().form1().isVisible());
@@ -97,10 +97,10 @@ protected:
         room().form2().Label4.click();
         Form3& chalk = room().form3();
         ASSERT_TRUE(chalk.isVisible());
-        drive::mouseDownAt(chalk, 600, 600);
+        input::mouseDownAt(chalk, 600, 600);
         for (int x = 700; x <= 3000; x += 100)
-            drive::mouseMoveAt(chalk, x, x / 2, 1);
-        drive::mouseUpAt(chalk, 3000, 1500);
+            input::mouseMoveAt(chalk, x, x / 2, 1);
+        input::mouseUpAt(chalk, 3000, 1500);
         ASSERT_TRUE(chalk.CommandSavepic.visible()) << "saving pictures could not be switched on";
         chalk.CommandSavepic.click();
         letter_ = contents(startFile("write.txt"));
@@ -126,23 +126,23 @@ protected:
             return "double click";
         }
         if (kind < 62 && controls.size() > 1) {
-            drive::dragTo(*controls[pick(controls.size())], *controls[pick(controls.size())]);
+            input::dragTo(*controls[pick(controls.size())], *controls[pick(controls.size())]);
             return "drag between controls";
         }
         if (kind < 80) {
             static const QString keys = "abcdefghijklmnopqrstuvwxyz0123456789 ABCXYZ.,!?\n";
             const QString text(keys[qsizetype(pick(std::size_t(keys.size())))]);
-            drive::typeKeys(board, text);
+            input::typeKeys(board, text);
             return "type " + text.toStdString();
         }
         if (kind < 90) {
-            drive::clickAt(board, x, y);
+            input::clickAt(board, x, y);
             return "click on the board at " + std::to_string(x) + "," + std::to_string(y);
         }
-        drive::mouseDownAt(board, x, y);
+        input::mouseDownAt(board, x, y);
         for (int i = 1; i <= 4; ++i)
-            drive::mouseMoveAt(board, x + i * 150, y + i * 90, 1);
-        drive::mouseUpAt(board, x + 600, y + 360);
+            input::mouseMoveAt(board, x + i * 150, y + i * 90, 1);
+        input::mouseUpAt(board, x + 600, y + 360);
         return "scribble from " + std::to_string(x) + "," + std::to_string(y);
     }
 

@@ -11,11 +11,11 @@ media=$(readlink -f "$2")
 shots=$3
 script=${4:-child_session.py}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/session.sh"
 work=$(mktemp -d)
 cleanup() {
     [ -n "${app:-}" ] && kill "$app" 2>/dev/null || true
-    [ -n "${a11y:-}" ] && kill "$a11y" 2>/dev/null || true
-    [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
+    end_all
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -25,16 +25,8 @@ rm -rf "$shots"
 mkdir -p "$shots"
 
 # A private session bus and accessibility bus, so nothing of the machine's own desktop takes part.
-bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS=$(printf '%s\n' "$bus" | head -n1)
-bus_pid=$(printf '%s\n' "$bus" | sed -n 2p)
-/usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$work/a11y.log" 2>&1 &
-a11y=$!
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+start_session_bus "$work"
+start_a11y "$work" || { echo "no accessibility bus"; cat "$work/a11y.log"; exit 1; }
 
 # The program finds the accessibility bus through the session bus: given AT_SPI_BUS_ADDRESS it would
 # announce itself before its bridge listens and never appear.
@@ -43,7 +35,9 @@ env -u AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dis
     SDL_DISKAUDIOFILE="$work/out.raw" "$program" >"$work/app.log" 2>&1 &
 app=$!
 
-# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not.
+# Debian's python: its gi module has the AT-SPI bindings, a python of one's own may not. The AT-SPI
+# helper module the scripts import (desktop_child) is the desktop rows' too.
+export PYTHONPATH=$here/../support${PYTHONPATH:+:$PYTHONPATH}
 status=0
 /usr/bin/python3 "$here/$script" "$app" "$work/start" "$work/out.raw" "$shots" || status=$?
 if [ "$status" -ne 0 ]; then

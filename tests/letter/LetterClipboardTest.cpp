@@ -2,8 +2,7 @@
 // Copy, cut and paste through the system clipboard, from the Edit menu and from the tool bar.
 #include "LetterFixtures.h"
 
-#include "Drive.h"
-#include "RealInput.h"
+#include "Input.h"
 #include "platform/Clipboard.h"
 
 #include <QClipboard>
@@ -32,7 +31,7 @@ protected:
 
 TEST_P(LetterClipboardTest, CopyCutAndPasteMoveTheSelectionAndDing) {
     ReadMe& b = board();
-    drive::type(b.Text1, "Hello Granny");
+    input::type(b.Text1, "Hello Granny");
     select(6, 6);
     copy();
     EXPECT_EQ(platform::clipboard::text(), "Granny");
@@ -48,7 +47,7 @@ TEST_P(LetterClipboardTest, CopyCutAndPasteMoveTheSelectionAndDing) {
 }
 
 TEST_P(LetterClipboardTest, CopyOrCutWithNothingSelectedLeavesEmptyText) {
-    drive::type(board().Text1, "Hi");
+    input::type(board().Text1, "Hi");
     for (int round = 0; round < 2; ++round) {
         platform::clipboard::setText("something old");
         select(1, 0);
@@ -85,7 +84,7 @@ protected:
 };
 
 TEST_F(StaleClipboardTest, PasteBeforeAnyCopyInsertsNothing) {
-    drive::type(board().Text1, "Hi");
+    input::type(board().Text1, "Hi");
     board().menuPaste.click();
     EXPECT_EQ(board().Text1.text(), "Hi");
     EXPECT_EQ(dings(), 1) << "the paste still dings";
@@ -112,12 +111,12 @@ class PasteKeysTest : public WritingModeTest,
 TEST_P(PasteKeysTest, TakeOnlyTextAndNeverCrash) {
     const auto& [paste, holds] = GetParam();
     ReadMe& b = board();
-    drive::type(b.Text1, "Hi ");
+    input::type(b.Text1, "Hi ");
     if (holds.make)
         QGuiApplication::clipboard()->setMimeData(holds.make());
-    realinput::key(b.Text1.widget(), paste.key, {}, 200, paste.modifiers);
+    input::key(b.Text1.widget(), paste.key, {}, 200, paste.modifiers);
     EXPECT_EQ(b.Text1.text(), "Hi " + holds.pasted);
-    drive::type(b.Text1, "!");
+    input::type(b.Text1, "!");
     EXPECT_EQ(b.Text1.text(), "Hi " + holds.pasted + "!") << "the letter still takes keys";
 }
 

@@ -2,7 +2,7 @@
 // The letter on disk: saving, getting it back, and what happens when the file or the disk fails.
 #include "LetterFixtures.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "letter/LetterFile.h"
 #include "platform/MessageBox.h"
 
@@ -88,7 +88,7 @@ TEST(LetterFileEncoding, BytesThatAreNotUtf8ReadAsWindows1252) {
 // Each save and get used to add one more line break to the letter, on screen and on disk.
 TEST_F(WritingModeTest, SavingAndGettingLeaveTheLetterAsItWas) {
     ReadMe& b = board();
-    drive::type(b.Text1, "Dear Granny");
+    input::type(b.Text1, "Dear Granny");
     b.SaveRM.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), "Dear Granny\r\n");
     EXPECT_EQ(dings(), 1);
@@ -105,7 +105,7 @@ TEST_F(WritingModeTest, SavingAndGettingLeaveTheLetterAsItWas) {
 
 TEST_F(WritingModeTest, MenuAndToolBarReachTheSameFileCommands) {
     ReadMe& b = board();
-    drive::type(b.Text1, "From the menu");
+    input::type(b.Text1, "From the menu");
     b.menuSave.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), "From the menu\r\n");
     b.menuNew.click();
@@ -144,7 +144,7 @@ TEST_F(WritingModeTest, GettingAMissingLetterSaysSoTwice) {
 
 TEST_F(WritingModeTest, FailedSaveSaysSoAndKeepsTheOldLetter) {
     ReadMe& b = board();
-    drive::type(b.Text1, "Old");
+    input::type(b.Text1, "Old");
     b.SaveRM.click();
     ASSERT_EQ(contentOf(startFile("write.txt")), "Old\r\n");
     b.Text1.setText("A much longer letter that will not fit");
@@ -163,7 +163,7 @@ TEST_F(WritingModeTest, FailedSaveSaysSoAndKeepsTheOldLetter) {
 TEST_F(WritingModeTest, SavingIntoAStartDirectoryThatIsGoneFails) {
     ReadMe& b = board();
     b.nowDir = startDir() + "/gone";
-    drive::type(b.Text1, "Hello");
+    input::type(b.Text1, "Hello");
     b.SaveRM.click();
     EXPECT_EQ(platform::MessageBox::captured(), QStringList{"There was a error during saving."});
     EXPECT_EQ(b.Text1.text(), "Hello");
@@ -180,7 +180,7 @@ TEST_F(WritingModeTest, ALetterLongerThanTheTypingLimitIsShownWhole) {
     writeBytes(startFile("write.txt"), QByteArray(5000, 'a') + "\r\n");
     board().OldRM.click();
     EXPECT_EQ(board().Text1.text().size(), 5000);
-    drive::type(board().Text1, "b");
+    input::type(board().Text1, "b");
     EXPECT_EQ(board().Text1.text().size(), 5000) << "no more typing past the limit";
 }
 
@@ -274,7 +274,7 @@ TEST_F(WritingModeTest, ALetterAtTheLimitIsSavedWholeButNeverPastIt) {
     b.SaveRM.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), letter);
 
-    drive::pressKey(b, Qt::Key_Delete);
+    input::pressKey(b, Qt::Key_Delete);
     ASSERT_NE(b.Text1.text().size(), letter.size()) << "the key reached the letter";
     b.SaveRM.click();
     EXPECT_EQ(platform::MessageBox::captured(), QStringList{"There was a error during saving."});
@@ -284,7 +284,7 @@ TEST_F(WritingModeTest, ALetterAtTheLimitIsSavedWholeButNeverPastIt) {
     EXPECT_TRUE(platform::MessageBox::captured().isEmpty()) << "the letter on disk can still be got";
 
     b.ClearMe.click();
-    drive::type(b.Text1, "A new letter");
+    input::type(b.Text1, "A new letter");
     b.SaveRM.click();
     EXPECT_EQ(contentOf(startFile("write.txt")), "A new letter\r\n");
     EXPECT_TRUE(platform::MessageBox::captured().isEmpty());

@@ -2,7 +2,7 @@
 // The Letter Board's two modes: the child's letter and the parent's help reader.
 #include "LetterFixtures.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "letter/FontList.h"
 #include "platform/Label.h"
 
@@ -111,14 +111,14 @@ TEST_F(WritingModeTest, RefusesTheCharacterAfterThe3028th) {
     ReadMe& b = board();
     b.Text1.setText(QString(3026, 'a'));
     b.Text1.setSelStart(3026);
-    drive::type(b.Text1, "xyz");
+    input::type(b.Text1, "xyz");
     EXPECT_EQ(b.Text1.text().size(), 3028);
     EXPECT_TRUE(b.Text1.text().endsWith("xy"));
 }
 
 TEST_F(WritingModeTest, LetterAndFontSurviveTripsToTheAbcBoardAndTheHelpText) {
     ReadMe& b = board();
-    drive::type(b.Text1, "Dear Granny");
+    input::type(b.Text1, "Dear Granny");
     b.Font24.click();
     EXPECT_EQ(b.Text1.fontSize(), 24);
     EXPECT_EQ(b.Combo2.text(), "24");
@@ -243,16 +243,16 @@ TEST_F(WritingModeTest, PointerOverTheToolBarOutlinesOnePictureAndNamesIt) {
                                                                  {&b.ImageSave, "Save"}, {&b.ImageCopy, "Copy"},
                                                                  {&b.ImageCut, "Cut"},   {&b.ImagePaste, "Paste"}};
     for (const auto& [picture, name] : pictures) {
-        drive::mouseMove(*picture, 60, 60);
+        input::mouseMove(*picture, 60, 60);
         EXPECT_EQ(b.LabelToolbar.caption(), name);
         for (const auto& [other, otherName] : pictures)
             EXPECT_EQ(outlined(*other), other == picture) << name << " / " << otherName;
     }
-    drive::mouseMove(b.ImagePw, 60, 60);
+    input::mouseMove(b.ImagePw, 60, 60);
     EXPECT_EQ(b.LabelToolbar.caption(), "Paste") << "the password picture leaves the name";
     EXPECT_TRUE(outlined(b.ImagePw));
     EXPECT_FALSE(outlined(b.ImagePaste));
-    drive::mouseMove(b.PictureTools, 3000, 200);
+    input::mouseMove(b.PictureTools, 3000, 200);
     EXPECT_EQ(b.LabelToolbar.caption(), "");
     for (const platform::Image* picture : {&b.ImageNew, &b.ImagePaste, &b.ImagePw})
         EXPECT_FALSE(outlined(*picture));
@@ -260,7 +260,7 @@ TEST_F(WritingModeTest, PointerOverTheToolBarOutlinesOnePictureAndNamesIt) {
 
 TEST_F(WritingModeTest, ClicksOnTheBoardAndTeddySoundHonoAndTheToolBarDing) {
     ReadMe& b = board();
-    drive::clickAt(b, 9000, 600);
+    input::clickAt(b, 9000, 600);
     EXPECT_EQ(honos(), 1);
     EXPECT_TRUE(b.Text1.hasFocus());
     b.Image1.click();
@@ -282,7 +282,7 @@ TEST_F(WritingModeTest, PointerMenuChangesOnlyThisBoard) {
 }
 
 TEST_F(WritingModeTest, ExitMenuLeavesLikeGoToAbcs) {
-    drive::type(board().Text1, "Hi");
+    input::type(board().Text1, "Hi");
     board().menuExit.click();
     EXPECT_TRUE(room().form1().isVisible());
     EXPECT_FALSE(board().isVisible());
@@ -317,7 +317,7 @@ TEST_F(HelpModeTest, ShowsTheHelpTextLockedWithoutTheLetterTools) {
 TEST_F(HelpModeTest, HasNoLimitAndIsNotEditable) {
     ReadMe& b = board();
     const QString before = b.Text1.text();
-    drive::type(b.Text1, "x");
+    input::type(b.Text1, "x");
     EXPECT_EQ(b.Text1.text(), before);
     b.Text1.setText(QString(5000, 'h'));
     EXPECT_EQ(b.Text1.text().size(), 5000);

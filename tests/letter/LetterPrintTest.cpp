@@ -3,7 +3,7 @@
 // when one can be set up on this machine.
 #include "LetterFixtures.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
@@ -86,7 +86,7 @@ TEST_F(WritingModeTest, WithNoPrinterPrintingDoesNothingAndSaysNothing) {
     ReadMe& b = board();
     b.menuPrint.setEnabled(true);
     b.ImagePrint.setVisible(true);
-    drive::type(b.Text1, "Hello");
+    input::type(b.Text1, "Hello");
     b.menuPrint.click();
     b.CheckTools.click();
     b.ImagePrint.click();

@@ -3,7 +3,7 @@
 // child sees (digits, unit faces, ten-bars, the zero line) and hears.
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "numbers/Form5.h"
@@ -282,7 +282,7 @@ TEST_F(CountingBoard, ClickSoundsAndGoToControls) {
         quiet->click();
         EXPECT_EQ(honoPlays(), ++honos);
     }
-    drive::clickAt(b, 9000, 6300);
+    input::clickAt(b, 9000, 6300);
     EXPECT_EQ(honoPlays(), ++honos) << "the board itself";
 
     b.LabelProblems.click();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "numbers/Form5.h"
 #include "numbers/Form6.h"
@@ -236,7 +236,7 @@ TEST_F(DivideBoardTest, NumbersAndTeddyClickButTheKeysAreSilent) {
     for (platform::Control* sounding : std::initializer_list<platform::Control*>{
              &board().Label1, &board().Label5, &board().Label6, &board().Label14, &board().Label15, &board().Image1})
         sounding->click();
-    drive::clickAt(board(), 8800, 300);
+    input::clickAt(board(), 8800, 300);
     EXPECT_EQ(room().form1().MMControl42.playsStarted(), before + 7);
 }
 

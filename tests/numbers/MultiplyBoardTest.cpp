@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "numbers/Form5.h"
@@ -142,10 +142,10 @@ TEST_F(MultiplyBoardTest, KeyboardBoxesTakeOnlyDigits) {
     EXPECT_FALSE(board().Command1[5].visible());
     EXPECT_EQ(focused(), board().Text1.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
-    drive::type(board().Text1, "b");
+    input::type(board().Text1, "b");
     EXPECT_EQ(board().Text1.text(), "");
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
-    drive::type(board().Text1, "7");
+    input::type(board().Text1, "7");
     EXPECT_EQ(board().Text1.text(), "7");
     EXPECT_EQ(board().LabelFirst.caption(), "7");
     EXPECT_EQ(board().LabelInst.caption(), "Press the Tab Key");
@@ -165,7 +165,7 @@ TEST_F(MultiplyBoardTest, KeyboardEqualsWithBothBoxesEmptyOnlyPrompts) {
 
 TEST_F(MultiplyBoardTest, KeyboardEqualsWithOnlyTheFirstBoxMultipliesByZero) {
     useKeyboard();
-    drive::type(board().Text1, "6");
+    input::type(board().Text1, "6");
     board().Equalbutton.click();
     EXPECT_EQ(board().Text2.text(), "0");
     EXPECT_EQ(board().LabelSecond.caption(), "0");
@@ -177,25 +177,25 @@ TEST_F(MultiplyBoardTest, KeyboardEqualsWithOnlyTheFirstBoxMultipliesByZero) {
 TEST_F(MultiplyBoardTest, KeyboardProductFollowsThePromptsAndReadsWithSingleSpaces) {
     useKeyboard();
     const int dingsBefore = dings();
-    drive::typeKeys(board(), "3");
-    drive::pressKey(board(), Qt::Key_Tab);
+    input::typeKeys(board(), "3");
+    input::pressKey(board(), Qt::Key_Tab);
     EXPECT_EQ(focused(), board().multiButton.widget());
-    drive::pressKey(board(), Qt::Key_Space, " ");
+    input::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(focused(), board().Text2.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
     EXPECT_EQ(board().firstFactor, 3);
-    drive::typeKeys(board(), "4");
+    input::typeKeys(board(), "4");
     EXPECT_EQ(board().LabelInst.caption(), "Press the Tab Key");
-    drive::pressKey(board(), Qt::Key_Tab);
+    input::pressKey(board(), Qt::Key_Tab);
     EXPECT_EQ(focused(), board().Equalbutton.widget());
-    drive::pressKey(board(), Qt::Key_Space, " ");
+    input::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(additionColumn(), column("3", 4));
     expectSumShown("12", "Is the same as 3 Added 4 Times");
     EXPECT_EQ(focused(), board().Clearbutton.widget());
     EXPECT_EQ(dings(), dingsBefore + 2);
 
     // "Clear" by the space bar starts over in the first box.
-    drive::pressKey(board(), Qt::Key_Space, " ");
+    input::pressKey(board(), Qt::Key_Space, " ");
     EXPECT_EQ(focused(), board().Text1.widget());
     EXPECT_EQ(board().LabelInst.caption(), "Enter a Number");
     EXPECT_EQ(board().Text1.text(), "");
@@ -240,7 +240,7 @@ TEST_F(MultiplyBoardTest, LabelsTeddyAndBackgroundPlayTheClickSound) {
          std::initializer_list<platform::Control*>{&board().LabelFirst, &board().LabelMulti, &board().LabelTotal,
                                                    &board().LabelShowAdd[1], &board().LabelSameAs, &board().Image1})
         sounding->click();
-    drive::clickAt(board(), 8800, 300);
+    input::clickAt(board(), 8800, 300);
     EXPECT_EQ(clicks(), before + 7);
 }
 

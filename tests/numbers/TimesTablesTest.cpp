@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "numbers/Form6.h"
 #include "numbers/Form7.h"
@@ -112,7 +112,7 @@ TEST_F(TimesTablesTest, TitleRowsTeddyAndBackgroundClickSoundButOptionsDoNot) {
     board().LabelTT.click();
     board().Labeltimes0[2].click();
     board().Image1.click();
-    drive::clickAt(board(), 200, 6600);
+    input::clickAt(board(), 200, 6600);
     expected += 4;
     EXPECT_EQ(clickSounds(), expected);
 }

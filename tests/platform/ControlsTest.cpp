@@ -2,8 +2,7 @@
 // The toolkit behaviours the boards lean on: handlers that run when code sets a value, disabled
 // labels that ignore clicks, key preview, colours in both notations, pictures and pointers from
 // files, and files found without regard to case.
-#include "Drive.h"
-#include "RealInput.h"
+#include "Input.h"
 
 #include "platform/CheckBox.h"
 #include "platform/Colors.h"
@@ -75,10 +74,10 @@ TEST_F(ControlsTest, TextChangeRunsForCodeAndForItsOwnHandler) {
 TEST_F(ControlsTest, ManyLineBoxRefusesCharactersPastItsLimit) {
     TextBox box(&board, {0, 0, 3000, 3000}, TextBox::Lines::multi);
     box.setMaxLength(5);
-    drive::type(box, "abcdefg");
+    input::type(box, "abcdefg");
     EXPECT_EQ(box.text(), "abcde");
     box.setMaxLength(0);
-    drive::type(box, "fg");
+    input::type(box, "fg");
     EXPECT_EQ(box.text(), "abcdefg");
 }
 
@@ -88,14 +87,14 @@ TEST_F(ControlsTest, DisabledOrHiddenLabelIgnoresClicks) {
     Label label(&board, {0, 0, 600, 600}, "A");
     int clicks = 0;
     label.Click.connect([&] { ++clicks; });
-    realinput::click(label.widget());
+    input::click(label.widget());
     ASSERT_EQ(clicks, 1) << "a click on an enabled label";
     label.setEnabled(false);
-    realinput::click(label.widget());
+    input::click(label.widget());
     EXPECT_EQ(clicks, 1) << "a disabled label answered";
     label.setEnabled(true);
     label.setVisible(false);
-    realinput::click(label.widget());
+    input::click(label.widget());
     EXPECT_EQ(clicks, 1) << "a hidden label answered";
 }
 
@@ -105,7 +104,7 @@ TEST_F(ControlsTest, ClickOnAControlIsNotAlsoAClickOnTheBoard) {
     label.Click.connect([&] { ++labelClicks; });
     board.Click.connect([&] { ++boardClicks; });
     label.click();
-    drive::clickAt(board, 3000, 3000);
+    input::clickAt(board, 3000, 3000);
     EXPECT_EQ(labelClicks, 1);
     EXPECT_EQ(boardClicks, 1);
 }
@@ -148,10 +147,10 @@ TEST_F(ControlsTest, KeyPreviewSeesKeysBeforeTheFocusedBox) {
     board.setKeyPreview(true);
     board.KeyDown.connect([&](int& code, int) { order << QString("board %1").arg(code); });
     box.KeyDown.connect([&](int& code, int) { order << QString("box %1").arg(code); });
-    drive::type(box, "b");
+    input::type(box, "b");
     EXPECT_EQ(order, QStringList({"board 66", "box 66"}));
     board.KeyDown.connect([](int& code, int) { code = 0; });
-    drive::type(box, "c");
+    input::type(box, "c");
     EXPECT_EQ(box.text(), "b") << "a key the board swallows never reaches the box";
 }
 

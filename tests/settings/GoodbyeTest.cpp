@@ -3,7 +3,7 @@
 // password, and the volume button the farewell tidies up after.
 #include "SettingsFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
 #include "numbers/Form5.h"
@@ -139,7 +139,7 @@ TEST_F(GoodbyeTest, WrongExitPasswordReturnsToTheBoardAsItWas) {
     EXPECT_FALSE(abc().isVisible());
     EXPECT_EQ(pw().Label1.caption(), "Type in Exit Pasword");
     EXPECT_FALSE(pw().Text2.visible());
-    drive::type(pw().Text1, "fox");
+    input::type(pw().Text1, "fox");
     pw().Command2.click();
 
     EXPECT_FALSE(platform::Runtime::endRequested());
@@ -152,7 +152,7 @@ TEST_F(GoodbyeTest, WrongExitPasswordReturnsToTheBoardAsItWas) {
     EXPECT_TRUE(platform::MessageBox::captured().isEmpty());
 
     abc().Goodbye.dblClick();
-    drive::type(pw().Text1, "Fox");
+    input::type(pw().Text1, "Fox");
     pw().Command2.click();
     EXPECT_TRUE(platform::Runtime::endRequested());
     EXPECT_EQ(abc().Label1.caption(), "Good Bye");

@@ -3,8 +3,7 @@
 // each with the right password, a wrong one and an empty entry.
 #include "SettingsFixture.h"
 
-#include "Drive.h"
-#include "RealInput.h"
+#include "Input.h"
 #include "platform/MessageBox.h"
 
 #include <QAccessible>
@@ -26,9 +25,9 @@ TEST_F(PasswordTest, MatchingEntryAndVerifySetThePasswordOnce) {
     EXPECT_TRUE(pw().Label2.visible());
     EXPECT_EQ(pw().Label1.caption(), "Enter Password up to 8  Letters");
 
-    drive::type(pw().Text1, "Owl7");
+    input::type(pw().Text1, "Owl7");
     EXPECT_EQ(pw().Label2.caption(), "Verify Password");
-    drive::type(pw().Text2, "Owl7");
+    input::type(pw().Text2, "Owl7");
     pw().Command2.click();
 
     EXPECT_EQ(abc().pwSet, -1);
@@ -55,8 +54,8 @@ TEST_F(PasswordTest, TheStoredPasswordIsNeverShownOnTheBoardNorReachedByTheChild
     setPassword("Secret");
     EXPECT_FALSE(abc().pwText.visible());
     EXPECT_FALSE(abc().pwText.widget()->isVisible());
-    drive::type(abc().pwText, "x");
-    drive::typeKeys(abc(), "abc");
+    input::type(abc().pwText, "x");
+    input::typeKeys(abc(), "abc");
     EXPECT_EQ(abc().pwText.text().toStdString(), "Secret");
 }
 
@@ -88,8 +87,8 @@ QStringList accessibleTexts(QAccessibleInterface* node, int depth = 0) {
 // a screen reader read it from them, and Tab walked into the invisible mirror.
 TEST_F(PasswordTest, ThePasswordIsNeverReadableThroughAccessibilityNorReachedByTab) {
     abc().MenuExitpw.click();
-    drive::type(pw().Text1, "Owl7");
-    drive::type(pw().Text2, "Owl7");
+    input::type(pw().Text1, "Owl7");
+    input::type(pw().Text2, "Owl7");
     for (const platform::TextBox* box : {&pw().Text1, &pw().Text2}) {
         const QWidget* line = box->widget();
         EXPECT_EQ(line->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, line), '*')
@@ -114,8 +113,8 @@ TEST_F(PasswordTest, ThePasswordIsNeverReadableThroughAccessibilityNorReachedByT
 
 TEST_F(PasswordTest, MismatchSaysSorryRetryAndEmptiesAllThreeBoxes) {
     abc().MenuExitpw.click();
-    drive::type(pw().Text1, "apple");
-    drive::type(pw().Text2, "apples");
+    input::type(pw().Text1, "apple");
+    input::type(pw().Text2, "apples");
     pw().Command2.click();
     EXPECT_EQ(pw().Label2.caption(), "Sorry Retry");
     EXPECT_TRUE(pw().Text1.hasFocus());
@@ -126,15 +125,15 @@ TEST_F(PasswordTest, MismatchSaysSorryRetryAndEmptiesAllThreeBoxes) {
     EXPECT_FALSE(abc().menuPassIsSet.visible());
     EXPECT_TRUE(pw().Command2.visible()) << "the parent may try again";
 
-    drive::type(pw().Text1, "pear");
-    drive::type(pw().Text2, "pear");
+    input::type(pw().Text1, "pear");
+    input::type(pw().Text2, "pear");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "pear");
 }
 
 TEST_F(PasswordTest, EmptyPasswordCannotBeSet) {
     abc().MenuExitpw.click();
-    drive::type(pw().Text2, "abc");
+    input::type(pw().Text2, "abc");
     pw().Command2.click();
     EXPECT_TRUE(pw().Text1.hasFocus()) << "Submit with nothing typed only moves the focus back";
     EXPECT_EQ(pw().Text2.text(), "abc");
@@ -156,7 +155,7 @@ TEST_F(PasswordTest, OnceSetOnlyTheAlreadySetViewShows) {
     EXPECT_FALSE(pw().Label1.visible());
     EXPECT_FALSE(pw().Command2.visible());
     EXPECT_TRUE(pw().Command1.visible());
-    drive::type(pw().Text1, "other");
+    input::type(pw().Text1, "other");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "kite");
 
@@ -169,8 +168,8 @@ TEST_F(PasswordTest, OnceSetOnlyTheAlreadySetViewShows) {
 
 TEST_F(PasswordTest, EntryAndVerifyTakeAtMostEightCharacters) {
     abc().MenuExitpw.click();
-    drive::type(pw().Text1, "abcdefghij");
-    drive::type(pw().Text2, "abcdefghij");
+    input::type(pw().Text1, "abcdefghij");
+    input::type(pw().Text2, "abcdefghij");
     EXPECT_EQ(pw().Text1.text(), "abcdefgh");
     EXPECT_EQ(pw().Text2.text(), "abcdefgh");
     EXPECT_EQ(pw().Text3.text(), "abcdefgh");
@@ -184,11 +183,11 @@ TEST_F(PasswordTest, MirrorFollowsTheEntryOnlyOnKeyRelease) {
     abc().MenuExitpw.click();
     pw().Text1.setText("moo");
     EXPECT_TRUE(pw().Text3.text().isEmpty());
-    drive::type(pw().Text2, "moon");
+    input::type(pw().Text2, "moon");
     pw().Command2.click();
     EXPECT_EQ(abc().pwSet, 0) << "the entry was never released into the mirror";
 
-    drive::type(pw().Text1, "n");
+    input::type(pw().Text1, "n");
     EXPECT_EQ(pw().Text3.text(), "moon");
     pw().Command2.click();
     EXPECT_EQ(abc().pwText.text(), "moon");
@@ -197,13 +196,13 @@ TEST_F(PasswordTest, MirrorFollowsTheEntryOnlyOnKeyRelease) {
 TEST_F(PasswordTest, GatesCompareCaseSensitively) {
     setPassword("Teddy");
     requestPrinting();
-    drive::type(pw().Text1, "teddy");
+    input::type(pw().Text1, "teddy");
     pw().Command2.click();
     EXPECT_FALSE(letter().menuPrint.enabled());
     EXPECT_FALSE(letter().ImagePrint.visible());
 
     requestPrinting();
-    drive::type(pw().Text1, "Teddy");
+    input::type(pw().Text1, "Teddy");
     pw().Command2.click();
     EXPECT_TRUE(letter().menuPrint.enabled());
     EXPECT_TRUE(letter().ImagePrint.visible());
@@ -249,8 +248,8 @@ const Asking askings[] = {
     {"AfterSorryRetry",
      [](SettingsFixture& f) {
          f.abc().MenuExitpw.click();
-         drive::type(f.pw().Text1, "apple");
-         drive::type(f.pw().Text2, "pear");
+         input::type(f.pw().Text1, "apple");
+         input::type(f.pw().Text2, "pear");
          f.pw().Command2.click();
          ASSERT_EQ(f.pw().Label2.caption(), "Sorry Retry");
      }},
@@ -269,7 +268,7 @@ const Asking askings[] = {
      [](SettingsFixture& f) {
          f.setPassword("owl");
          f.requestVolume();
-         drive::type(f.pw().Text1, "cat");
+         input::type(f.pw().Text1, "cat");
          f.pw().Command2.click();
          f.requestVolume();
      }},
@@ -285,7 +284,7 @@ const Asking askings[] = {
      [](SettingsFixture& f) {
          f.setPassword("owl");
          f.requestExit();
-         drive::type(f.pw().Text1, "cat");
+         input::type(f.pw().Text1, "cat");
          f.pw().Command2.click();
          f.abc().Goodbye.dblClick();
      }},
@@ -295,8 +294,8 @@ TEST_P(TypingAtOnceTest, KeysGoToTheEntry) {
     ASSERT_NO_FATAL_FAILURE(GetParam().bringUp(*this));
     ASSERT_TRUE(pw().isFront());
     ASSERT_TRUE(pw().Text1.text().isEmpty());
-    realinput::key(&pw(), Qt::Key_K, "k");
-    realinput::key(&pw(), Qt::Key_O, "o");
+    input::key(&pw(), Qt::Key_K, "k");
+    input::key(&pw(), Qt::Key_O, "o");
     EXPECT_EQ(pw().Text1.text(), "ko");
     EXPECT_EQ(pw().Text3.text(), "ko") << "each key's release reaches the entry too";
 }
@@ -357,7 +356,7 @@ void PrintTo(const Gate& gate, std::ostream* os) {
 TEST_P(GateTest, RightPasswordPerformsTheAction) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
     EXPECT_FALSE(actionDone());
-    drive::type(pw().Text1, "Bear3");
+    input::type(pw().Text1, "Bear3");
     pw().Command2.click();
     EXPECT_TRUE(actionDone());
     expectFormClosedTo(GetParam().returnsToLetterBoard);
@@ -370,7 +369,7 @@ TEST_P(GateTest, RightPasswordPerformsTheAction) {
 
 TEST_P(GateTest, WrongPasswordSilentlyReturns) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
-    drive::type(pw().Text1, "Bear4");
+    input::type(pw().Text1, "Bear4");
     pw().Command2.click();
     EXPECT_FALSE(actionDone());
     expectFormClosedTo(GetParam().returnsToLetterBoard);
@@ -398,7 +397,7 @@ TEST_P(GateTest, EmptyEntryLeavesTheGate) {
 
 TEST_P(GateTest, GoToAbcsLeavesTheGateWithoutTheAction) {
     ASSERT_NO_FATAL_FAILURE(requestWithPassword("Bear3"));
-    drive::type(pw().Text1, "Bear3");
+    input::type(pw().Text1, "Bear3");
     pw().Command1.click();
     EXPECT_FALSE(actionDone());
     expectFormClosedTo(false);

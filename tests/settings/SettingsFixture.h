@@ -4,7 +4,7 @@
 // Letter Board, with the ways a parent reaches each gate. The clock is a stepping one, so the
 // goodbye's two-second wait passes in a few reads instead of two real seconds.
 #include "ClassroomFixture.h"
-#include "Drive.h"
+#include "Input.h"
 
 #include "abc/Form1.h"
 #include "letter/ReadMe.h"
@@ -49,8 +49,8 @@ public:
     // Sets a password as a parent does: menu, entry, verify, Submit, back to the ABCs board.
     void setPassword(const QString& password) {
         abc().MenuExitpw.click();
-        drive::type(pw().Text1, password);
-        drive::type(pw().Text2, password);
+        input::type(pw().Text1, password);
+        input::type(pw().Text2, password);
         pw().Command2.click();
         pw().Command1.click();
     }

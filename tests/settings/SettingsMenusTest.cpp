@@ -3,7 +3,7 @@
 // ChalkBoard saving, the volume button and the recorder mode.
 #include "SettingsFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
 #include "numbers/Form5.h"
@@ -258,10 +258,10 @@ TEST_F(SettingsMenusTest, DisableRecorderWhileItShowsBringsBackTheMusic) {
 TEST_F(SettingsMenusTest, OffItemsNeverAskForThePassword) {
     setPassword("owl");
     requestPrinting();
-    drive::type(pw().Text1, "owl");
+    input::type(pw().Text1, "owl");
     pw().Command2.click();
     requestVolume();
-    drive::type(pw().Text1, "owl");
+    input::type(pw().Text1, "owl");
     pw().Command2.click();
     abc().goodbyon.click();
     ASSERT_TRUE(letter().ImagePrint.visible());

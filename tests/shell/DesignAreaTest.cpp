@@ -4,7 +4,7 @@
 // press lands on the board where the child pressed. The ChalkBoard alone is chalk from edge to edge,
 // with its tool panel across the whole board.
 #include "ClassroomFixture.h"
-#include "RealInput.h"
+#include "Input.h"
 
 #include "abc/Form1.h"
 #include "creative/Form2.h"
@@ -99,8 +99,8 @@ TEST_P(DesignAreaTest, TheChalkBoardTakesChalkFromEdgeToEdgeAboveAPanelAcrossIt)
     const int y = panel.top() / 2;
     for (const int x : {3, page.width() / 2, page.width() - 4}) {
         const QPoint inWindow = page.topLeft() + QPoint(x, y);
-        realinput::press(chalk.window(), inWindow);
-        realinput::release(chalk.window(), inWindow);
+        input::press(chalk.window(), inWindow);
+        input::release(chalk.window(), inWindow);
         const QImage drawn = chalk.canvas.shown();
         ASSERT_EQ(drawn.size(), page.size());
         EXPECT_EQ(platform::fromQColor(drawn.pixelColor(x, y)), platform::colors::white) << "no chalk at x " << x;
@@ -123,8 +123,8 @@ TEST_P(DesignAreaTest, AClickOnAMarginIsAClickOnTheBoard) {
     if (!board.window()->rect().contains(margin) || area.contains(margin))
         GTEST_SKIP() << "no margin on this screen shape";
     const int before = room().form1().MMControl42.playsStarted();
-    realinput::press(board.window(), margin);
-    realinput::release(board.window(), margin);
+    input::press(board.window(), margin);
+    input::release(board.window(), margin);
     EXPECT_EQ(room().form1().MMControl42.playsStarted(), before + 1);
 }
 

@@ -3,7 +3,7 @@
 // scale together so they look the same on a small and a very large screen.
 #include "ClassroomFixture.h"
 
-#include "Drive.h"
+#include "Input.h"
 #include "abc/Form1.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
@@ -46,7 +46,7 @@ TEST_P(FitToScreenTest, TitleScreenPointerRefitsEveryBoard) {
     platform::Screen::overridePixels(screen);
     room().form5().setGeometry(40, 30, 200, 100);
     room().form3().setGeometry(10, 10, 300, 300);
-    drive::mouseMoveAt(room().form4(), 100, 100);
+    input::mouseMoveAt(room().form4(), 100, 100);
     EXPECT_EQ(room().form5().geometry(), QRect(QPoint(0, 0), screen));
     EXPECT_EQ(room().form3().geometry(), QRect(QPoint(0, 0), screen));
     EXPECT_NEAR(room().form3().Frame1.top(), 0.65 * room().form3().height(), 2);

@@ -5,26 +5,16 @@
 # Usage: with_desktop.sh COMMAND [ARG...]
 # PIPKIN_SCREEN (WIDTHxHEIGHT, 1280x800 unless given) is the size of the screen.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 work=$(mktemp -d)
 cleanup() {
-    [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-    if [ -n "${xserver:-}" ]; then kill "$xserver" 2>/dev/null || true; wait "$xserver" 2>/dev/null || true; fi
+    end_all
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display no other test has just used: the lowest free number (what -displayfd and xvfb-run -a
-# pick) is the one a finished test's server may still be letting go of.
 unset DISPLAY
-for n in $(shuf -i 100-899 -n 20); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${PIPKIN_SCREEN:-1280x800}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xserver=$!
-    for _ in $(seq 100); do DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then export DISPLAY=":$n"; break; fi
-    kill "$xserver" 2>/dev/null || true; wait "$xserver" 2>/dev/null || true; xserver=""
-done
-[ -n "${DISPLAY:-}" ] && [ -n "$xserver" ] || { echo "no X server would start"; cat "$work/xvfb.log"; exit 1; }
+start_xvfb "$work" "${PIPKIN_SCREEN:-1280x800}" || { echo "no X server would start"; cat "$work/xvfb.log"; exit 1; }
 
 # A private home and session bus, so nothing one test leaves behind (a bus started for an earlier
 # display of the same number, a window manager's cache) reaches the next; dbus-run-session ends the
@@ -45,7 +35,7 @@ for attempt in 1 2 3; do
         kill -0 "$wm" 2>/dev/null || break
         sleep 0.1
     done
-    wm_announced && kill -0 "$wm" 2>/dev/null && break
+    if wm_announced && kill -0 "$wm" 2>/dev/null; then pids+=("$wm"); break; fi
     echo "openbox did not come up (attempt $attempt):"
     cat "$work/openbox.log"
     kill "$wm" 2>/dev/null || true

@@ -3,7 +3,7 @@
 // desktop's mixer (or says it is missing), a second click replaces the first mixer, the mouse gate
 // starts the mouse settings only for the right password, and the goodbye closes what was opened.
 #include "DesktopStandIns.h"
-#include "Drive.h"
+#include "Input.h"
 #include "SettingsFixture.h"
 
 #include "platform/MessageBox.h"
@@ -88,13 +88,13 @@ TEST_F(ToolsTest, MouseGateStartsTheMouseSettingsOnlyForTheRightPassword) {
     EXPECT_TRUE(letter().isVisible());
 
     letter().MenuMouseControl.click();
-    drive::type(pw().Text1, "hen2");
+    input::type(pw().Text1, "hen2");
     pw().Command2.click();
     EXPECT_EQ(module().MouseAppid, 0);
     EXPECT_TRUE(letter().isVisible());
 
     letter().MenuMouseControl.click();
-    drive::type(pw().Text1, "Hen2");
+    input::type(pw().Text1, "Hen2");
     pw().Command2.click();
     remember(module().MouseAppid);
     EXPECT_TRUE(running(module().MouseAppid));

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: LicenseRef-proprietary
 """A child at the real classroom: finds controls by their accessible names through AT-SPI, clicks and
 types at their real screen positions with xdotool, hears through the disk audio driver's output file
-and sees through screenshots of the root window. Needs Debian's python3 with gir1.2-atspi-2.0."""
+and sees through screenshots of the root window. The end-to-end scripts and the desktop rows (through
+tests/desktops/child.py) find the classroom's controls with it alone. Needs Debian's python3 with
+gir1.2-atspi-2.0."""
 import array
 import os
 import subprocess
@@ -44,6 +46,68 @@ def wait_until(what, condition, seconds=10.0, step=0.1):
         if time.monotonic() > deadline:
             raise SessionFailure("timed out waiting for " + what)
         time.sleep(step)
+
+
+def showing(acc):
+    try:
+        return acc.get_state_set().contains(Atspi.StateType.SHOWING)
+    except Exception:  # a control that went away between two queries
+        return False
+
+
+def application(pid):
+    """The process's application on the accessibility bus, or None."""
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(i)
+        try:
+            if child is not None and child.get_process_id() == pid:
+                return child
+        except Exception:  # an application that left the bus while being asked
+            continue
+    return None
+
+
+def showing_windows(pid):
+    app = application(pid)
+    if app is None:
+        return []
+    windows = []
+    for i in range(app.get_child_count()):
+        window = app.get_child_at_index(i)
+        if window is not None and showing(window):
+            windows.append(window)
+    return windows
+
+
+def walk(acc, depth=0):
+    """The accessible and everything showing under it."""
+    yield acc
+    if depth > 12:
+        return
+    try:
+        count = acc.get_child_count()
+    except Exception:
+        return
+    for i in range(count):
+        child = acc.get_child_at_index(i)
+        if child is not None and showing(child):
+            yield from walk(child, depth + 1)
+
+
+def controls(pid, name=None, role=None):
+    """The showing controls of the process's windows, by their words and their role."""
+    found = []
+    for window in showing_windows(pid):
+        for acc in walk(window):
+            if acc is window:
+                continue
+            if name is not None and plain(acc.get_name()) != plain(name):
+                continue
+            if role is not None and role_of(acc) != role:
+                continue
+            found.append(acc)
+    return found
 
 
 class AudioTap:
@@ -110,46 +174,14 @@ class Classroom:
 
     # --- finding things -------------------------------------------------------------------------
     def app(self):
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(i)
-            try:
-                if child is not None and child.get_process_id() == self.pid:
-                    return child
-            except Exception:  # an application that left the bus while being asked
-                continue
-        return None
+        return application(self.pid)
 
-    @staticmethod
-    def showing(acc):
-        try:
-            return acc.get_state_set().contains(Atspi.StateType.SHOWING)
-        except Exception:  # a control that went away between two queries
-            return False
+    showing = staticmethod(showing)
 
     def showing_windows(self):
-        app = self.app()
-        if app is None:
-            return []
-        windows = []
-        for i in range(app.get_child_count()):
-            window = app.get_child_at_index(i)
-            if window is not None and self.showing(window):
-                windows.append(window)
-        return windows
+        return showing_windows(self.pid)
 
-    def walk(self, acc, depth=0):
-        yield acc
-        if depth > 12:
-            return
-        try:
-            count = acc.get_child_count()
-        except Exception:
-            return
-        for i in range(count):
-            child = acc.get_child_at_index(i)
-            if child is not None and self.showing(child):
-                yield from self.walk(child, depth + 1)
+    walk = staticmethod(walk)
 
     def board(self):
         """The caption of the one board in front (the title screen stays showing behind the boards)."""
@@ -178,17 +210,7 @@ class Classroom:
         return plain(focused.stdout) == plain(caption)
 
     def controls(self, name=None, role=None):
-        found = []
-        for window in self.showing_windows():
-            for acc in self.walk(window):
-                if acc is window:
-                    continue
-                if name is not None and plain(acc.get_name()) != plain(name):
-                    continue
-                if role is not None and role_of(acc) != role:
-                    continue
-                found.append(acc)
-        return found
+        return controls(self.pid, name, role)
 
     def find(self, name, role=None, seconds=5.0):
         return wait_until(f'a control named "{name}"', lambda: (self.controls(name, role) or [None])[0], seconds)
