@@ -54,7 +54,8 @@ public:
     // The farewell's first step: every other board unloads, in the farewell's order.
     virtual void unloadBoardsForFarewell() = 0;
 
-    // The ABCs board's ways to the others, once it has hidden itself.
+    // The ABCs board's ways to the others: to Colors & Shapes and the numbers once it has hidden
+    // itself, to the letter (which hides it), to the Help reader.
     virtual void goToColorsAndShapes() = 0;
     virtual void goToNumbers() = 0;
     virtual void openLetterForWriting() = 0;
