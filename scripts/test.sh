@@ -61,6 +61,7 @@ step setup scripts/setup.sh
 [ "$debian13" = 0 ] || behind "debian 13 root and build" $sudo env CI="${CI:-}" scripts/debian13.sh prepare
 step "configure dev" cmake --preset dev >/dev/null
 step "build dev (gcc)" cmake --build --preset dev
+step "walls between the libraries" scripts/check-walls.sh build/dev
 # The clang build with the sanitizers, clang-tidy and the release build, while the tests run.
 behind "asan, clang-tidy and release" sh -c 'set -e
     step() { echo "== $1"; s=$(date +%s); shift; "$@"; echo "== done in $(($(date +%s) - s)) s"; }

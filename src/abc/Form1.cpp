@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: LicenseRef-proprietary
 #include "abc/Form1.h"
 
-#include "creative/Form2.h"
-#include "creative/Form3.h"
-#include "letter/FontList.h"
-#include "letter/ReadMe.h"
-#include "numbers/Form5.h"
-#include "numbers/Form6.h"
 #include "platform/Pictures.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
@@ -78,8 +72,6 @@ void Form1::Form_Load() {
     room.createTitleScreen();
     room.loadBoards();
     pwSet = 0;
-    for (const QString& font : letter::fontList())
-        room.readMe().Combo1.addItem(font);
     Text1.setFocus();
     Label1.setCaption("ABCs");
     MMControl27.setVisible(false);
@@ -124,23 +116,16 @@ void Form1::Form_Unload() {
 
 void Form1::colorshapes_Click() {
     hide();
-    room.form2().show();
-    room.form3().hide();
-    room.form5().hide();
-    room.form6().hide();
+    room.goToColorsAndShapes();
 }
 
 void Form1::Label2_Click() {
     conventions::showTeddy(Image1, nowDir, "TEDBYE.ICO");
     Label1.setCaption("Numbers");
     hide();
-    room.form2().hide();
-    room.form3().hide();
-    room.form5().show();
+    room.goToNumbers();
 }
 
 void Form1::LabelWrite_Click() {
-    room.readMe().show();
-    hide();
-    room.readMe().openForWriting();
+    room.openLetterForWriting();
 }

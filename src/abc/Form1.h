@@ -343,7 +343,6 @@ private:
     void Goodbye_DblClick();
     void setScreenMenusEnabled(bool enabled);
     void closeVolumeMixer();
-    void stopChalkBoardSaving();
     bool leaving_ = false;
 
     platform::MediaDevice& letterDevice(int index) { return *devices()[static_cast<size_t>(index)]; }

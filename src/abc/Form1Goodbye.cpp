@@ -6,8 +6,6 @@
 
 #include "platform/Runtime.h"
 #include "platform/system/SystemServices.h"
-#include "settings/Form10.h"
-#include "settings/Module1.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 #include "shell/SoundBank.h"
@@ -27,7 +25,7 @@ void Form1::goodgyoff_Click() {
 
 void Form1::Goodbye_DblClick() {
     if (pwSet == -1) {
-        room.form10().showGate(Form10::exitPrompt);
+        room.askPassword(Classroom::PasswordGate::exit);
         return;
     }
     farewell();
@@ -46,13 +44,11 @@ void Form1::farewell(int fromStep) {
     PlayFromStart(MMControl28);
     platform::Runtime::waitProcessingEvents(2.0);
     room.system().releaseKeyLock();
-    if (room.module1().MouseAppid != 0)
-        room.module1().closeMouseWindow();
+    room.closeMouseSettings();
     platform::Runtime::endProgram(0);
 }
 
 void Form1::closeLaunchedTools() {
     closeVolumeMixer();
-    if (room.module1().MouseAppid != 0)
-        room.module1().closeMouseWindow();
+    room.closeMouseSettings();
 }

@@ -3,7 +3,6 @@
 // menus are built with the board; their items answer once the settings are in place.
 #include "abc/Form1.h"
 
-#include "letter/ReadMe.h"
 #include "platform/MessageBox.h"
 #include "platform/system/ShortcutsQuestion.h"
 #include "shell/Classroom.h"
@@ -25,7 +24,7 @@ void Form1::curTeddy_Click() {
 }
 
 void Form1::insthelp_Click() {
-    room.readMe().openForHelp();
+    room.openHelp();
 }
 
 void Form1::aboutmenu_Click() {

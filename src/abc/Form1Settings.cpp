@@ -4,17 +4,8 @@
 // shown or enabled state of what obeys it, and every start begins from the design state.
 #include "abc/Form1.h"
 
-#include "creative/Form2.h"
-#include "creative/Form3.h"
-#include "letter/ReadMe.h"
-#include "numbers/Form5.h"
-#include "numbers/Form6.h"
-#include "numbers/Form7.h"
-#include "numbers/Form8.h"
-#include "numbers/form9.h"
 #include "platform/MessageBox.h"
 #include "platform/system/SystemServices.h"
-#include "settings/Form10.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 
@@ -60,7 +51,7 @@ void Form1::Volumeon_Click() {
         Label6.setVisible(true);
         return;
     }
-    room.form10().showGate(Form10::volumePrompt);
+    room.askPassword(Classroom::PasswordGate::volume);
 }
 
 void Form1::Volumeoff_Click() {
@@ -117,32 +108,22 @@ void Form1::mennorecord_Click() {
 
 void Form1::menuPrintOn_Click() {
     if (pwSet == 0) {
-        room.readMe().menuPrint.setEnabled(true);
-        room.readMe().ImagePrint.setVisible(true);
+        room.setPrintingAllowed(true);
         return;
     }
-    room.form10().showGate(Form10::printPrompt);
+    room.askPassword(Classroom::PasswordGate::print);
 }
 
 void Form1::menuPrintOff_Click() {
-    room.readMe().menuPrint.setEnabled(false);
-    room.readMe().ImagePrint.setVisible(false);
+    room.setPrintingAllowed(false);
 }
 
 void Form1::menuChalkOn_Click() {
-    room.form3().SaveMenu.setEnabled(true);
+    room.setChalkBoardSaving(true);
 }
 
 void Form1::menuChalkOff_Click() {
-    room.form3().SaveMenu.setEnabled(false);
-    stopChalkBoardSaving();
-}
-
-void Form1::stopChalkBoardSaving() {
-    Form3& chalk = room.form3();
-    chalk.setAutoRedraw(false);
-    chalk.CommandSavepic.setVisible(false);
-    chalk.CommandLoadpic.setVisible(false);
+    room.setChalkBoardSaving(false);
 }
 
 void Form1::setScreenMenusEnabled(bool enabled) {
@@ -160,27 +141,7 @@ void Form1::MenuOptionsOff_Click() {
 
 void Form1::AllMenuDisable_Click() {
     setScreenMenusEnabled(false);
-    room.form2().curchange2.setEnabled(false);
-    Form3& chalk = room.form3();
-    chalk.menbackground.setEnabled(false);
-    chalk.SaveMenu.setEnabled(false);
-    chalk.Curselect.setEnabled(false);
-    stopChalkBoardSaving();
-    ReadMe& letter = room.readMe();
-    letter.menuMouse.setVisible(false);
-    letter.menuPrint.setEnabled(false);
-    letter.Fontmenu.setEnabled(false);
-    letter.curHelpmenu.setEnabled(false);
-    letter.ImagePrint.setVisible(false);
-    letter.menuFile.setEnabled(false);
-    letter.menuEdit.setEnabled(false);
-    letter.CheckTools.setVisible(false);
-    room.form5().curChange.setEnabled(false);
-    room.form6().Curmenu.setEnabled(false);
-    room.form7().Curmenu.setEnabled(false);
-    room.form7().InputMenu.setEnabled(false);
-    room.form8().Curmenu.setEnabled(false);
-    room.form9().Curmenu.setEnabled(false);
+    room.setOtherBoardsMenusEnabled(false);
 }
 
 void Form1::AllMenusaon_Click() {
@@ -190,29 +151,11 @@ void Form1::AllMenusaon_Click() {
     Menurecorder.setEnabled(true);
     curChange.setEnabled(true);
     Menufont.setEnabled(true);
-    room.form2().curchange2.setEnabled(true);
-    room.form3().menbackground.setEnabled(true);
-    room.form3().Curselect.setEnabled(true);
-    ReadMe& letter = room.readMe();
-    letter.menuMouse.setVisible(true);
-    letter.Fontmenu.setEnabled(true);
-    letter.curHelpmenu.setEnabled(true);
-    letter.menuFile.setEnabled(true);
-    letter.menuEdit.setEnabled(true);
-    letter.CheckTools.setVisible(true);
-    letter.ImagePrint.setVisible(false);
-    room.form5().curChange.setEnabled(true);
-    room.form6().Curmenu.setEnabled(true);
-    room.form7().Curmenu.setEnabled(true);
-    room.form7().InputMenu.setEnabled(true);
-    room.form8().Curmenu.setEnabled(true);
-    room.form9().Curmenu.setEnabled(true);
-    room.form3().SaveMenu.setEnabled(false);
-    letter.menuPrint.setEnabled(false);
+    room.setOtherBoardsMenusEnabled(true);
 }
 
 void Form1::MenuExitpw_Click() {
-    room.form10().showSetPassword();
+    room.showSetPassword();
 }
 
 // A mixer opened before is closed first, by its own window; one still opening (a quick second

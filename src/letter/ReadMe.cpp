@@ -11,8 +11,6 @@
 #include "platform/Pictures.h"
 #include "platform/Printer.h"
 #include "platform/Runtime.h"
-#include "settings/Form10.h"
-#include "settings/Module1.h"
 #include "shell/Classroom.h"
 #include "shell/Conventions.h"
 #include "shell/FitToScreen.h"
@@ -471,8 +469,8 @@ void ReadMe::ImagePw_DblClick() {
 
 void ReadMe::MenuMouseControl_Click() {
     if (room.form1().pwSet == 0) {
-        room.module1().launchMouseControl();
+        room.launchMouseSettings();
         return;
     }
-    room.form10().showGate(Form10::mousePrompt);
+    room.askPassword(Classroom::PasswordGate::mouse);
 }

@@ -3,7 +3,9 @@
 // The classroom as the boards see it: every board, the shared module and the system services, and
 // the few steps a board asks of the classroom. Boards reach each other through it. The classroom
 // that owns the boards (WholeClassroom) implements it, so the boards' libraries never need the
-// library that creates them.
+// library that creates them. A board may use a board whose library it links (declared in its
+// CMakeLists.txt, never both ways round); what the ABCs board does to the boards built on it is a
+// step below, which the whole classroom carries out.
 
 class Form1;
 class Form2;
@@ -51,6 +53,25 @@ public:
     virtual void fitAllBoards() = 0;
     // The farewell's first step: every other board unloads, in the farewell's order.
     virtual void unloadBoardsForFarewell() = 0;
+
+    // The ABCs board's ways to the others: to Colors & Shapes and the numbers once it has hidden
+    // itself, to the letter (which hides it), to the Help reader.
+    virtual void goToColorsAndShapes() = 0;
+    virtual void goToNumbers() = 0;
+    virtual void openLetterForWriting() = 0;
+    virtual void openHelp() = 0;
+    // The Password form, asking for the password before a step, or setting it.
+    enum class PasswordGate { exit, print, volume, mouse };
+    virtual void askPassword(PasswordGate gate) = 0;
+    virtual void showSetPassword() = 0;
+    // The parent's settings over the other boards: printing on the Letter Board, saving on the
+    // ChalkBoard, and every other board's menus at once (printing and saving start off either way).
+    virtual void setPrintingAllowed(bool allowed) = 0;
+    virtual void setChalkBoardSaving(bool allowed) = 0;
+    virtual void setOtherBoardsMenusEnabled(bool enabled) = 0;
+    // The mouse settings a parent opens from the Letter Board, closed again at the farewell.
+    virtual void launchMouseSettings() = 0;
+    virtual void closeMouseSettings() = 0;
 
 protected:
     Classroom() = default;

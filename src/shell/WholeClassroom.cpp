@@ -5,6 +5,7 @@
 #include "creative/Color.h"
 #include "creative/Form2.h"
 #include "creative/Form3.h"
+#include "letter/FontList.h"
 #include "letter/ReadMe.h"
 #include "numbers/Form5.h"
 #include "numbers/Form6.h"
@@ -99,6 +100,9 @@ void WholeClassroom::createTitleScreen() {
 
 void WholeClassroom::loadBoards() {
     make(Made::withTheBoards);
+    // The Letter Board offers the fonts the ABCs board's keys can take.
+    for (const QString& font : letter::fontList())
+        readMe_->Combo1.addItem(font);
     // A new screen size (another monitor, a changed resolution) re-fits every board at once, as the
     // title screen's re-fit does: no board is left larger or smaller than the screen.
     platform::Stage::instance()->ScreenChanged.connect([this] { fitAllBoards(); });

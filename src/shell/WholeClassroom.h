@@ -47,6 +47,19 @@ public:
     void fitAllBoards() override;
     void unloadBoardsForFarewell() override;
 
+    // ClassroomSteps.cpp
+    void goToColorsAndShapes() override;
+    void goToNumbers() override;
+    void openLetterForWriting() override;
+    void openHelp() override;
+    void askPassword(PasswordGate gate) override;
+    void showSetPassword() override;
+    void setPrintingAllowed(bool allowed) override;
+    void setChalkBoardSaving(bool allowed) override;
+    void setOtherBoardsMenusEnabled(bool enabled) override;
+    void launchMouseSettings() override;
+    void closeMouseSettings() override;
+
 private:
     enum class Made { atStart, asTitleScreen, withTheBoards };
     struct BoardRow;
@@ -54,6 +67,7 @@ private:
     static std::span<const BoardRow> boardList();
     void make(Made when);
     void showAbcBoard();
+    void stopChalkBoardSaving();
 
     std::unique_ptr<platform::sys::SystemServices> system_;
     std::unique_ptr<Module1> module1_;

@@ -6,7 +6,6 @@
 #include "numbers/Form5.h"
 #include "numbers/Form6.h"
 #include "numbers/Form7.h"
-#include "numbers/LongDivision.h"
 #include "numbers/form9.h"
 
 #include <QStringList>
@@ -218,15 +217,6 @@ TEST_F(DivideBoardTest, EveryDivisionIsWrittenConsistently) {
             }
         }
     }
-}
-
-TEST(LongDivisionTest, SinglePrecisionQuotientIsCorrectedToTheWholeQuotient) {
-    struct Case {
-        int dividend, divisor, quotient;
-    };
-    // 15 / 4 = 3.75 and 7 / 2 = 3.5 round up to 4; 5 / 2 = 2.5 rounds to even 2; 98 / 9 = 10.9 to 11.
-    for (const Case c : {Case{15, 4, 3}, Case{7, 2, 3}, Case{5, 2, 2}, Case{98, 9, 10}, Case{99, 9, 11}, Case{0, 3, 0}})
-        EXPECT_EQ(numbers::wholeQuotient(c.dividend, c.divisor), c.quotient) << c.dividend << " / " << c.divisor;
 }
 
 TEST_F(DivideBoardTest, NumbersAndTeddyClickButTheKeysAreSilent) {

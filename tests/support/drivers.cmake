@@ -4,5 +4,5 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 set(drivers_dir ${CMAKE_SOURCE_DIR}/tests/support)
 add_library(pipkin_test_drivers STATIC ${drivers_dir}/Input.cpp)
-target_include_directories(pipkin_test_drivers PUBLIC ${drivers_dir} ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(pipkin_test_drivers PUBLIC ${drivers_dir})
 target_link_libraries(pipkin_test_drivers PUBLIC pipkin_platform Qt6::Test)
