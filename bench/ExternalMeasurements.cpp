@@ -21,12 +21,14 @@ const QString titleScreen = "   ABCs by Tobble";
 const QString abcBoard = " Pipkin's Classroom  ";
 
 struct Started {
-    double drawn = -1;  // ms to the first frame of the window first shown
-    double mapped = -1; // ms to the window of the given caption mapped
+    double drawn = -1;    // ms to the first frame of the window first shown
+    double answered = -1; // ms to that window's program answering after its first frame (asked for only)
+    double mapped = -1;   // ms to the window of the given caption mapped
 };
 
 // The classroom's first window is its title screen; the floor's is its only one.
-Started startOnce(const QString& program, const QString& dir, const QString& first, const QString& caption) {
+Started startOnce(const QString& program, const QString& dir, const QString& first, const QString& caption,
+                  bool askAnswer = false) {
     QProcess process;
     process.setWorkingDirectory(dir);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -36,6 +38,8 @@ Started startOnce(const QString& program, const QString& dir, const QString& fir
     Started started;
     if (millisecondsUntilDrawn(first, 20000) >= 0)
         started.drawn = timer.nsecsElapsed() / 1e6;
+    if (askAnswer && started.drawn >= 0 && millisecondsUntilAnswered(first, 20000) >= 0)
+        started.answered = timer.nsecsElapsed() / 1e6;
     if (millisecondsUntilMapped(caption, 20000) >= 0)
         started.mapped = timer.nsecsElapsed() / 1e6;
     process.terminate();
@@ -73,18 +77,34 @@ QString row(const QString& figure, const QString& value, const QString& comparis
 
 // The title screen is drawn before the boards load and held for a second, so that a parent sees a
 // picture rather than a flicker: its first frame is what the floor compares with, the ABCs board comes
-// after the hold.
+// after the hold. The hold hides when the work is done: the boards are all made, and the ABCs board
+// would show, when the event loop runs again after the title's first frame; a ping sent to the title
+// once it is drawn is answered then, and that moment is the ABCs board ready.
 QStringList measureStartup(const QString& program, const QString& startDir, const QString& floorProgram) {
-    QList<double> title, board, held, floor;
+    QList<double> title, ready, board, held, floor;
     for (int i = 0; i < runs; ++i) {
         floor << startOnce(floorProgram, startDir, "floor window", "floor window").drawn;
-        const Started started = startOnce(program, startDir, titleScreen, abcBoard);
+        const Started started = startOnce(program, startDir, titleScreen, abcBoard, true);
         title << started.drawn;
+        ready << started.answered;
         board << started.mapped;
         held << (started.drawn < 0 || started.mapped < 0 ? -1 : started.mapped - started.drawn);
     }
-    const double t = median(title), b = median(board), h = median(held), f = median(floor);
-    return {row("start-up: the title's first frame, then the ABCs board mapped (the floor: its first frame)",
+    const double t = median(title), r = median(ready), b = median(board), h = median(held), f = median(floor);
+    const double ratio = r >= 0 && f > 0 ? r / f : -1;
+    return {row("start-up: the ABCs board ready, every board made (the title's hold of about 1 s not counted)",
+                QString("%1 ms").arg(r, 0, 'f', 0),
+                QString("floor %1 ms, %2x; goal within 3x: %3")
+                    .arg(f, 0, 'f', 0)
+                    .arg(ratio, 0, 'f', 1)
+                    .arg(ratio >= 0 && ratio <= 3 ? "met" : "NOT met"),
+                QString("median of %1, each run's ready between %2 and %3 ms; ready: the classroom's event loop "
+                        "answers a window manager's ping sent once the title is drawn, every board made and "
+                        "every sound device opened before it")
+                    .arg(runs)
+                    .arg(*std::min_element(ready.begin(), ready.end()), 0, 'f', 0)
+                    .arg(*std::max_element(ready.begin(), ready.end()), 0, 'f', 0)),
+            row("start-up: the title's first frame, then the ABCs board mapped (the floor: its first frame)",
                 QString("%1 ms, then %2 ms").arg(t, 0, 'f', 0).arg(b, 0, 'f', 0),
                 QString("floor %1 ms; goal: the title within 2x: %2; the title up about 1 s (%3 ms): %4")
                     .arg(f, 0, 'f', 0)

@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <xcb/xcb.h>
 
@@ -20,21 +21,54 @@ QString titleOf(xcb_connection_t* c, xcb_window_t w) {
     return title;
 }
 
-bool viewableWindowTitled(xcb_connection_t* c, xcb_window_t root, const QString& title) {
+// XCB_WINDOW_NONE when there is none.
+xcb_window_t viewableWindowTitled(xcb_connection_t* c, xcb_window_t root, const QString& title) {
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree)
-        return false;
-    bool found = false;
+        return XCB_WINDOW_NONE;
+    xcb_window_t found = XCB_WINDOW_NONE;
     const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_WINDOW_NONE; ++i) {
         xcb_get_window_attributes_reply_t* attrs =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
         const bool viewable = attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attrs);
-        found = viewable && titleOf(c, children[i]) == title;
+        if (viewable && titleOf(c, children[i]) == title)
+            found = children[i];
     }
     std::free(tree);
     return found;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_atom_t atom = XCB_ATOM_NONE;
+    if (reply)
+        atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+// The window manager's ping: the program answers it to the root window from its event loop.
+void sendPing(xcb_connection_t* c, xcb_window_t window, xcb_atom_t protocols, xcb_atom_t ping, uint32_t serial) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = protocols;
+    message.data.data32[0] = ping;
+    message.data.data32[1] = serial;
+    message.data.data32[2] = window;
+    xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+}
+
+bool isPong(const xcb_generic_event_t* event, xcb_atom_t ping, uint32_t serial) {
+    if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+    return message->format == 32 && message->data.data32[0] == ping && message->data.data32[1] == serial;
 }
 
 uint32_t pixelAt(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
@@ -74,12 +108,37 @@ double millisecondsUntilDrawn(const QString& title, int timeoutMs) {
     return millisecondsUntil(timeoutMs, [&title](xcb_connection_t* c, const xcb_screen_t* screen) {
         const uint32_t middle =
             pixelAt(c, screen->root, int16_t(screen->width_in_pixels / 2), int16_t(screen->height_in_pixels / 2));
-        return middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title);
+        return middle != 0 && middle != 0xFFFFFF && viewableWindowTitled(c, screen->root, title) != XCB_WINDOW_NONE;
     });
 }
 
 double millisecondsUntilMapped(const QString& title, int timeoutMs) {
     return millisecondsUntil(timeoutMs, [&title](xcb_connection_t* c, const xcb_screen_t* screen) {
-        return viewableWindowTitled(c, screen->root, title);
+        return viewableWindowTitled(c, screen->root, title) != XCB_WINDOW_NONE;
+    });
+}
+
+double millisecondsUntilAnswered(const QString& title, int timeoutMs) {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_atom_t ping = XCB_ATOM_NONE;
+    bool sent = false;
+    return millisecondsUntil(timeoutMs, [&](xcb_connection_t* c, const xcb_screen_t* screen) {
+        if (!sent) {
+            window = viewableWindowTitled(c, screen->root, title);
+            if (window == XCB_WINDOW_NONE)
+                return false;
+            // The answer goes to the root window, to whoever listens to the root window's own structure.
+            const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+            ping = atomNamed(c, "_NET_WM_PING");
+            sendPing(c, window, atomNamed(c, "WM_PROTOCOLS"), ping, 1);
+            sent = true;
+        }
+        bool answered = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            answered = answered || isPong(event, ping, 1);
+            std::free(event);
+        }
+        return answered;
     });
 }

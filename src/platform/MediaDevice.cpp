@@ -3,11 +3,40 @@
 
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <functional>
+#include <utility>
 
 namespace platform {
+namespace {
+
+// Calls its first-shown step once, when it first shows: its children made then are there, laid out,
+// before its first frame and before assistive technology hears that it shows.
+class ButtonBar : public QWidget {
+public:
+    using QWidget::QWidget;
+    void onFirstShow(std::function<void()> step) { firstShown_ = std::move(step); }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (firstShown_)
+            std::exchange(firstShown_, nullptr)();
+        QWidget::showEvent(event);
+    }
+
+private:
+    std::function<void()> firstShown_;
+};
+
+} // namespace
 
 MediaDevice::MediaDevice(Container* parent, const TwipsRect& rect)
-    : Control(*parent, new QWidget(parent->client()), rect) {
+    : Control(*parent, new ButtonBar(parent->client()), rect) {
+    static_cast<ButtonBar*>(widget())->onFirstShow([this] { makeButtons(); });
+    QObject::connect(&device_, &media::MciDevice::done, widget(), [this](int code) { Done(code); });
+    setTabStop(false);
+}
+
+void MediaDevice::makeButtons() {
     auto* layout = new QHBoxLayout(widget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -17,8 +46,11 @@ MediaDevice::MediaDevice(Container* parent, const TwipsRect& rect)
     QObject::connect(play_, &QToolButton::clicked, widget(), [this] { pressPlay(); });
     QObject::connect(stop_, &QToolButton::clicked, widget(), [this] { pressStop(); });
     QObject::connect(record_, &QToolButton::clicked, widget(), [this] { pressRecord(); });
-    QObject::connect(&device_, &media::MciDevice::done, widget(), [this](int code) { Done(code); });
-    setTabStop(false);
+    // The bar is showing already: children made now show only when told.
+    play_->show();
+    stop_->show();
+    record_->setVisible(recordVisible_);
+    layout->activate();
 }
 
 QToolButton* MediaDevice::addButton(const QString& text, const QString& description) {
@@ -33,11 +65,13 @@ QToolButton* MediaDevice::addButton(const QString& text, const QString& descript
 }
 
 void MediaDevice::setRecordVisible(bool visible) {
-    record_->setVisible(visible);
+    recordVisible_ = visible;
+    if (record_)
+        record_->setVisible(visible);
 }
 
 bool MediaDevice::recordVisible() const {
-    return !record_->isHidden();
+    return recordVisible_;
 }
 
 void MediaDevice::pressPlay() {

@@ -45,11 +45,15 @@ public:
     Event<bool&> RecordClick;
 
 private:
+    // The bar's buttons are made the first time it is on the screen: of the many sound devices on the
+    // boards only the recorder's bar is ever seen, and making a hundred hidden buttons slowed the start.
+    void makeButtons();
     QToolButton* addButton(const QString& text, const QString& description);
     media::MciDevice device_;
-    QToolButton* play_;
-    QToolButton* stop_;
-    QToolButton* record_;
+    QToolButton* play_ = nullptr;
+    QToolButton* stop_ = nullptr;
+    QToolButton* record_ = nullptr;
+    bool recordVisible_ = true;
 };
 
 } // namespace platform

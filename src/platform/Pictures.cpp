@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 
 #include "platform/Screen.h"
 
@@ -76,14 +78,18 @@ QHash<QString, QPixmap>& renderedPictures() {
     }();
     return pictures;
 }
-} // namespace
+// Drawings under way on threads of their own; the event thread alone reads and changes the table.
+std::map<QString, std::future<QImage>>& picturesInAdvance() {
+    static std::map<QString, std::future<QImage>> drawing;
+    return drawing;
+}
 
-// The same pointers and pictures are drawn for many controls on many boards: each size of each
-// drawing is rendered once.
-QPixmap builtinPicture(const QString& name, QSize size) {
-    const QString key = QString("%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
-    if (const auto found = renderedPictures().constFind(key); found != renderedPictures().cend())
-        return *found;
+QString pictureKey(const QString& name, QSize size) {
+    return QString("%1:%2x%3").arg(name).arg(size.width()).arg(size.height());
+}
+
+// Painting into an image (not a pixmap) is allowed on any thread, text included.
+QImage drawBuiltin(const QString& name, QSize size) {
     QSvgRenderer renderer(QString(":/assets/%1.svg").arg(name));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -91,9 +97,41 @@ QPixmap builtinPicture(const QString& name, QSize size) {
         QPainter painter(&image);
         renderer.render(&painter);
     }
+    return image;
+}
+} // namespace
+
+// The same pointers and pictures are drawn for many controls on many boards: each size of each
+// drawing is rendered once.
+QPixmap builtinPicture(const QString& name, QSize size) {
+    const QString key = pictureKey(name, size);
+    if (const auto found = renderedPictures().constFind(key); found != renderedPictures().cend())
+        return *found;
+    QImage image;
+    if (auto ahead = picturesInAdvance().find(key); ahead != picturesInAdvance().end()) {
+        image = ahead->second.get();
+        picturesInAdvance().erase(ahead);
+    } else {
+        image = drawBuiltin(name, size);
+    }
     QPixmap picture = QPixmap::fromImage(image);
     renderedPictures().insert(key, picture);
     return picture;
+}
+
+PictureInAdvance::PictureInAdvance(const QString& name, QSize size) : key_(pictureKey(name, size)) {
+    if (size.isEmpty() || renderedPictures().contains(key_) || picturesInAdvance().contains(key_)) {
+        key_.clear();
+        return;
+    }
+    picturesInAdvance().emplace(key_, std::async(std::launch::async, drawBuiltin, name, size));
+}
+
+PictureInAdvance::~PictureInAdvance() {
+    if (auto ahead = picturesInAdvance().find(key_); !key_.isEmpty() && ahead != picturesInAdvance().end()) {
+        ahead->second.wait();
+        picturesInAdvance().erase(ahead);
+    }
 }
 
 // Every "Go To" control of every board shows the car pointer: drawn once for the screen's pointer size

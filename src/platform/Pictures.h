@@ -16,6 +16,20 @@ std::optional<QPixmap> loadPicture(const QString& path);
 std::optional<QCursor> loadCursor(const QString& path);
 // A built-in picture, ":/assets/<name>.svg" rendered at the given size.
 QPixmap builtinPicture(const QString& name, QSize size);
+
+// Draws a built-in picture at a size on a thread of its own while the event thread does other work:
+// while this lives, builtinPicture() of that name and size takes the drawing, waiting for it if it is
+// not done. On leaving, it waits for the thread; a drawing nobody took is let go.
+class PictureInAdvance {
+public:
+    PictureInAdvance(const QString& name, QSize size);
+    ~PictureInAdvance();
+    PictureInAdvance(const PictureInAdvance&) = delete;
+    PictureInAdvance& operator=(const PictureInAdvance&) = delete;
+
+private:
+    QString key_;
+};
 // A built-in pointer with its hot spot given on the 32 x 32 drawing, at the size pointers have on this
 // screen.
 QCursor builtinCursor(const QString& name, QPoint hotSpot = {0, 0});

@@ -8,11 +8,20 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 constexpr int titleWidth = 500;
 constexpr int titleHeight = 400;
+
+// The title picture fills the screen's middle at its own proportions.
+QSize titleSize(QSize screen) {
+    const int w = std::min(screen.width() * 3 / 5, screen.height() * 3 / 5 * titleWidth / titleHeight);
+    return {w, w * titleHeight / titleWidth};
+}
 } // namespace
 
 Form4::Form4(Classroom& room_)
@@ -24,14 +33,21 @@ Form4::Form4(Classroom& room_)
 
 void Form4::Form_Load() {
     nowDir = platform::Runtime::currentDirectory();
-    // The title picture fills the screen's middle at its own proportions.
     using platform::Screen;
     const QSize screen = Screen::pixels();
-    const int w = std::min(screen.width() * 3 / 5, screen.height() * 3 / 5 * titleWidth / titleHeight);
-    const int h = w * titleHeight / titleWidth;
+    const int w = titleSize(screen).width(), h = titleSize(screen).height();
     setGeometry((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
     Image1.setBuiltinPicture("title");
     Image1.move({0, 0, Screen::toTwips(w), Screen::toTwips(h)});
+}
+
+QSize Form4::pictureSize() {
+    using platform::Screen;
+    const QSize title = titleSize(Screen::pixels());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize shown(Screen::toPixels(Screen::toTwips(title.width())),
+                      Screen::toPixels(Screen::toTwips(title.height())));
+    return shown * (screen ? screen->devicePixelRatio() : 1.0);
 }
 
 void Form4::showWhole() {

@@ -10,6 +10,8 @@ class Form4 : public platform::Form {
 public:
     explicit Form4(Classroom& room);
     void Form_Load();
+    // The size, in device pixels, the title picture is drawn at on this screen.
+    static QSize pictureSize();
     // Shows the title and waits until it is on the screen, whole: the boards load next, and while
     // they do the event loop draws nothing.
     void showWhole();

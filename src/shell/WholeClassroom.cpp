@@ -12,6 +12,7 @@
 #include "numbers/Form7.h"
 #include "numbers/Form8.h"
 #include "numbers/form9.h"
+#include "platform/Pictures.h"
 #include "platform/Stage.h"
 #include "platform/system/SystemServices.h"
 #include "settings/Form10.h"
@@ -75,7 +76,12 @@ void WholeClassroom::make(Made when) {
 }
 
 void WholeClassroom::start(std::chrono::milliseconds titleAtLeast) {
-    make(Made::atStart);
+    {
+        // The title picture, the largest drawing of the start, is drawn on another processor while the
+        // ABCs board is made, which comes before the title screen shows it.
+        const platform::PictureInAdvance title("title", Form4::pictureSize());
+        make(Made::atStart);
+    }
     const qint64 left = titleShown_.isValid() ? titleAtLeast.count() - titleShown_.elapsed() : 0;
     if (left <= 0) {
         showAbcBoard();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cmath>
 #include <cstdlib>
@@ -140,6 +141,38 @@ TEST_F(AbcBoardFixture, PlayingBeforeAnythingWasRecordedIsSilentAndHarmless) {
     EXPECT_EQ(board().MMControl27.playsStarted(), 0);
     EXPECT_FALSE(QFileInfo::exists(startFile("voice.wav")));
     EXPECT_TRUE(board().Text1.hasFocus());
+}
+
+// The recorder's bar is made when it first shows: the child then sees its buttons laid out, Record only
+// once the parent allows recording, and the bar's own buttons work the recorder.
+TEST_F(AbcBoardFixture, TheRecordersBarShowsItsButtonsAndTheyWorkTheRecorder) {
+    auto button = [this](const QString& name) -> QToolButton* {
+        for (QToolButton* b : board().MMControl27.widget()->findChildren<QToolButton*>())
+            if (b->accessibleName() == name)
+                return b;
+        return nullptr;
+    };
+    board().Label10.setVisible(true); // the parent's "Allow Play Only"
+    board().Check1.setVisible(true);
+    board().Check1.click();
+    ASSERT_TRUE(board().MMControl27.widget()->isVisible());
+    for (const char* name : {"Play", "Stop", "Record"})
+        ASSERT_NE(button(name), nullptr) << name;
+    EXPECT_TRUE(button("Play")->isVisible());
+    EXPECT_TRUE(button("Stop")->isVisible());
+    EXPECT_FALSE(button("Record")->isVisible());
+    EXPECT_FALSE(button("Play")->geometry().isEmpty());
+    button("Play")->click();
+    EXPECT_EQ(board().Label1.caption(), "Message");
+
+    // "Allow Play and Record": the recorder switch off and on again brings Record.
+    board().Label10.setVisible(false);
+    board().Label5.setVisible(true);
+    board().Check1.click();
+    board().Check1.click();
+    EXPECT_TRUE(board().MMControl27.recordVisible());
+    EXPECT_TRUE(button("Record")->isVisible());
+    EXPECT_EQ(board().MMControl27.widget()->findChildren<QToolButton*>().size(), 3);
 }
 
 TEST_F(NoSoundMachineTest, EveryCaptionAndTeddyStillShowsWithoutSoundOrMicrophone) {

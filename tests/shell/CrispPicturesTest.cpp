@@ -157,4 +157,26 @@ TEST_F(CrispPicturesTest, PointersGrowWithTheScreen) {
     }
 }
 
+// The title is drawn on another thread while the ABCs board is made: at the size the title screen
+// shows it (else the event thread draws it again), and the same picture, text and all, as drawn on
+// the event thread. A drawing nobody takes is let go, and the picture is then drawn on the spot.
+TEST_F(CrispPicturesTest, APictureDrawnInAdvanceIsTheOneTheScreenShows) {
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        platform::Screen::overridePixels(screen);
+        room().form4().Form_Load();
+        EXPECT_EQ(Form4::pictureSize(), room().form4().Image1.picture().size()) << screen.height();
+    }
+    const QSize size(417, 333); // a size nothing else shows, so nothing has drawn it yet
+    QImage taken;
+    {
+        const platform::PictureInAdvance title("title", size);
+        taken = platform::builtinPicture("title", size).toImage();
+    }
+    EXPECT_EQ(taken.convertToFormat(QImage::Format_ARGB32_Premultiplied), directRender("title", size));
+    { const platform::PictureInAdvance left("teddy", {211, 187}); }
+    EXPECT_EQ(
+        platform::builtinPicture("teddy", {211, 187}).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        directRender("teddy", {211, 187}));
+}
+
 } // namespace
