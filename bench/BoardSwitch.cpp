@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board switch as the child makes it: the press on a "Go To" label to the new board painted into
 // the classroom's window on the X server.
 #include "Measurements.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures taken on the real program from outside: how long until its window is on the screen, and
 // how much processor it uses while a child does nothing.
 #include "Measurements.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures taken inside a real classroom (SDL's dummy audio driver running in real time): click to
 // sound and ChalkBoard drawing on offscreen windows, and memory over many clicks on the X server.
 #include "Measurements.h"

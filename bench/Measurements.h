@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each returns rows of the results table: "| figure | median | floor or goal | note |".
 #include <QStringList>

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits, from outside a program, for its window to be mapped on the X server, drawn, or answering.
 #include <QString>

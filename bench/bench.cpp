@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom's benchmark: start-up, click to sound, idle CPU, memory over many clicks and
 // ChalkBoard drawing, each the median of repeated runs next to a floor measured in the same run.
 // Usage (run.sh does all of it): pipkin-bench startup|idle|inprocess|memory ...

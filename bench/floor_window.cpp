@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up figure: the least a Qt Widgets program does to put a full-screen
 // window on the same X server.
 #include <QApplication>

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release classroom and measures it: prints the results table and writes it to
 # bench/results.md. Needs Xvfb (scripts/setup.sh installs it).
 set -euo pipefail

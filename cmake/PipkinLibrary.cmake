@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 include_guard(GLOBAL)
 # The walls between the libraries. Sources include each other as "<folder>/<Name>.h" from src/, but a
 # library must not see a header it does not link: so no target publishes src/ itself. Each publishes

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Synthesizes the classroom's three little sounds into the start directory:
 #   effects.sh <output directory>
 #   hono.WAV  the soft click that answers a click anywhere (heard very often, so short and quiet)

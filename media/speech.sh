@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speaks the letters, the numbers and the greetings of the ABCs board into the start directory:
 #   speech.sh <output directory>
 # One voice for everything: flite's American English "kal16", the clearest of the free voices we

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Puts the licence identifier at the top of every source file that lacks it: `// SPDX-License-Identifier:`
 # as the first line of C++ files, `# SPDX-License-Identifier:` in scripts and CMake files (after the
 # `#!` line where there is one). With --check it changes nothing, lists the files without it and
@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 # The one place the licence is named; LICENSE and packaging/debian/copyright say the same.
-license=LicenseRef-proprietary
+license=GPL-3.0-or-later
 tag="SPDX-License-Identifier: $license"
 check=false
 [ "${1:-}" = "--check" ] && check=true

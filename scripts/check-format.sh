@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file matches .clang-format and that every source file names its licence;
 # lists the files that do not and fails. With --fix it formats those files and adds the missing
 # licence lines instead (scripts/add-spdx.sh). Usage: check-format.sh [--fix]

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # clang-tidy over src/ with the checks in .clang-tidy, two files at a time. It reads the compile
 # database of a configured and built clang build (the asan preset's by default: clang parses its flags
 # as the compiler did, and the build has made the generated headers the sources include). Any finding

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The walls between the libraries, checked on a configured build (build/dev by default):
 #  - no source list in src/ is a glob: every library names its files;
 #  - every .cpp under src/ and tests/ is named in a CMake file, so none is silently left out of the build;

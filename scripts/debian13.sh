@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The classroom on Debian 13, from a Debian 12 machine (scripts/test.sh runs it, as root): a Debian 13
 # root made with debootstrap from the archive this machine's apt sources name, the project's own
 # scripts/setup.sh run inside it, the dev build with warnings as errors, the unit, end-to-end and

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the classroom and starts it from its generated start directory.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the classroom needs, only what is missing. Without an argument: what
 # building, running and every test need. With "run": what building and running the classroom need
 # (scripts/run.sh), which leaves out the desktops and tools the tests start.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything CI runs, on Debian 12 and on Debian 13: the gcc build with warnings as errors and every
 # test headless; the clang build with AddressSanitizer, UndefinedBehaviorSanitizer and leak detection,
 # clang-tidy on its compile database, and the monkeys let loose on every board under the sanitizers;

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
 #include "platform/FontSurvey.h"

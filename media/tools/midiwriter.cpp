@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the ABCs board's three background tunes as standard MIDI files:
 //   midiwriter <output directory>      -> music1.mid, music2.mid, music3.mid
 // Each tune is an old public-domain children's song: a melody with a simple bass under it, played

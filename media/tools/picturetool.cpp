@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the classroom's pictures from our SVG drawings into the files the boards read at run time
 // (ICO feedback teddies, CUR pointers, BMP shapes), and checks that Qt reads every one of them back.
 //

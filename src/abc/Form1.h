@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ABCs board: the letter and number keys, the typing box, music, the recorder and the parent's
 // menus. Its load step builds the whole classroom.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only way out of the classroom: the "Good Bye" label a parent shows, guarded by the password
 // when one is set. The teddy waves, "bye" is heard, and two seconds later the program ends, having
 // closed the tools it opened and given the keyboard back.

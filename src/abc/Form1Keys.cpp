@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ABCs board's keys, the clicks that answer anywhere else, and the typing box.
 #include "abc/Form1.h"
 #include "abc/Typing.h"

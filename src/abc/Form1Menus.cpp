@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ABCs board's own menus: the pointer, the Help menu and the About box. The parent's settings
 // menus are built with the board; their items answer once the settings are in place.
 #include "abc/Form1.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ABCs board's top strip: background tunes and the child's voice recorder share one place.
 #include "abc/Form1.h"
 

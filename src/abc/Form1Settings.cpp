@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's settings on the ABCs board's menu bar: menus on every board, printing, ChalkBoard
 // saving, the volume button and the recorder mode. None is a variable of its own: each is the
 // shown or enabled state of what obeys it, and every start begins from the design state.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the ABCs board's letter and number keys sit, their colours, and what a click on one shows.
 #include "platform/Colors.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the typing box judges one typed character: removed silently, spoken as a digit (a shifted
 // digit key counts as its digit), or spoken as a letter in either case.

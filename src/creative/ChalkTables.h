@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the ChalkBoard's tools mean: the chalk widths with the marking of the current one, the
 // backgrounds with the chalk and pointer they bring, and which teddy pointers fit a background.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Custom Color mixer: a small window where the child mixes a chalk colour of their own.
 #include "platform/Form.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Colors & Shapes board: six colours, seven shapes, and a teddy to drag to its target.
 #include "creative/ShapeChoices.h"

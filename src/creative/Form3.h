@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ChalkBoard: free drawing with chalk colours and widths, three backgrounds, one saved picture.
 #include "creative/ChalkTables.h"

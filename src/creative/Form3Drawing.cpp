@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ChalkBoard's drawing, backgrounds, pointers and its one saved picture.
 #include "creative/Form2.h"
 #include "creative/Form3.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Custom Color window's proportional layout: every control's place from the window's size,
 // and whether the colour names and level boxes still fit.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Colors & Shapes board's buttons mean: the colour words with their fill values, the
 // geometric shape codes, the picture shapes with their flags and the shape picture files.

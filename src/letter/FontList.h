@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fonts the Letter Board offers: each family once, by the name a parent knows, and only fonts
 // that can write a letter (a symbol font chosen there would turn the ABCs keys into pictures).

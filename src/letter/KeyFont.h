@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The font chosen on the Letter Board also dresses the ABCs board's big label and its letter and
 // number keys.

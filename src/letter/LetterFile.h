@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The letter on disk: one text file, written whole in UTF-8 with Windows line ends, read back as
 // UTF-8, with any byte that is not part of valid UTF-8 read as Windows-1252 (a letter written by an

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Letter Board: the child's letter, with fonts, colours, a tool bar, one letter file, printing
 // and the clipboard; the same screen also reads the help text to the parent.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tool bar's pictures: drawn from the built-in pictures at the size they are shown, and outlined
 // with a thin border while the pointer is over one of them.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Control arrays: controls cannot be copied or moved, so an array of them is built in place, one
 // control an index, from a function that makes the control of that index.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the 123s board shows a number from -10 to 20 as tens and ones: the two digits, how many unit
 // faces stand in the ONES column and how many ten-bars in the TENS column. The minus sign is never

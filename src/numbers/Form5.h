@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 123s board: count to 20 in tens and ones, and first sums.
 #include "platform/CheckBox.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Times Tables board: any table from 0 to 12 as thirteen rows, chosen by options or a keypad.
 #include "platform/CheckBox.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Multiply Board: a one-digit product keyed by mouse or keyboard and shown as repeated addition.
 #include "platform/CommandButton.h"

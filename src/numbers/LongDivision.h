@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one- or two-digit number divided by a digit, worked out the way the Divide Board writes it:
 // the quotient digits above the dividend, then one or two subtraction steps below it.

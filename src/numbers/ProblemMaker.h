@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes the Problem Board's problems: the operands of each kind, the right answer, where it sits,
 // and three different wrong answers drawn from the kind's range.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Problem Board's random source: uniform numbers reseeded at every problem, and the rounded
 // draws the problems are made of.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Divide Board: long division with remainder, written out step by step.
 #include "platform/CommandButton.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology (AT-SPI on Linux) sees of a control the classroom draws itself: a label,
 // a picture or a panel. One that answers a click is a push button whose press action clicks it, so

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board's drawing surface: it lies under the board's controls over the whole client area and
 // shows the background colour, an optional background picture (top-left, its own size) and the

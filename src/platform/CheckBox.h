@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check box: value 0 unticked, 1 ticked. Its Click runs whenever the value changes, also when
 // code sets it. A click anywhere on its rectangle toggles it, also beside a short caption.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The toolkit's own chrome (menu bar and menus, check and radio indicators, scroll bars) at the boards'
 // scale: the desktop style sizes it for a 96 dpi screen, so at 4K a 13 px tick box would sit beside

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours travel as 0x00BBGGRR (red in the low byte); some boards write them as "&H" text in
 // blue, green, red order ("&H0000FF" is red).

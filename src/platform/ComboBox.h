@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A combo box with an edit field and a list. Click runs when an item is chosen from the list,
 // Change when the edit text is changed by typing.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The base of every control: position in twips, colours as 0x00BBGGRR, fonts scaled with the
 // screen, pointers, focus and the events the boards answer.

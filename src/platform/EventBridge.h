@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns Qt's input events on one widget into the board events: click on release over the
 // control, double-click, mouse down/move/up in twips, key down/up with key codes, focus, drag.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files beside the program: "nowDir" + name, matched without regard to case, as the media names
 // are written in mixed case ("TEDBYE.ICO" finds "tedbye.ico").

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fontconfig's start-up and the question which font families draw the whole alphabet, answered on a
 // thread of its own while the toolkit starts: reading fontconfig's configuration and caches and

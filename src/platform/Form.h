@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A board: a page of the classroom's one full-screen window (Stage) with a caption, a coloured client
 // area that holds the controls, an optional menu bar, and the board events. Showing a board brings it

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A check box drawn as a button that stays pressed in while ticked, its picture above its caption
 // (wrapped at blanks to the width): for narrow check boxes whose caption would not fit beside a tick box. Value 0

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture on a board: drawn at its own size from the top-left corner, or stretched to the control.
 // Its own size is in pixels of the 640 x 480 board the pictures were made for, grown with the board.

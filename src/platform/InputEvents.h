@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The mouse and keyboard events that boards and controls both answer.
 #include "platform/Event.h"

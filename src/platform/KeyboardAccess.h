@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A parent's keyboard on every board: Tab and Shift+Tab walk the board's controls in the order they
 // were built, F10 or Alt pressed and released alone opens the board's menu bar (and closes an open

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The media device control: a sound device on a board, driven by command strings, with the button
 // bar the voice recorder shows (Play, Stop, Record).

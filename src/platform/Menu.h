@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A menu: a top-level menu on a board's menu bar (which reports when it is being opened), or an
 // item (which reports its click), or an item with items of its own. A caption of "-" is a separator.

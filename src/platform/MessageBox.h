@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom's message box: one line of text, an OK button, the title "Pipkin's Classroom".
 #include <QString>

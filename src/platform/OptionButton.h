@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An option button: choosing one un-chooses the others on the same board, frame or picture box.
 // Its Click runs when it becomes chosen, also when code chooses it.

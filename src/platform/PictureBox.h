@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture box: a coloured panel that may show a picture and holds controls of its own.
 #include "platform/Control.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Picture files decoded once: a teddy answers every click, and decoding a large icon again each
 // time made a child's fast clicks lag by seconds and the memory climb. A picture is reused until its

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures from files (BMP, ICO, CUR) and the built-in SVG pictures compiled into the program.
 #include <QCursor>

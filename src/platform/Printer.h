@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer: lines collected one by one and printed as one document when it ends, on the
 // system's default (CUPS) printer, or into a PDF file. With no printer, or when printing fails,

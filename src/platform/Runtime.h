@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runtime services the boards call: the current directory, the clock, letting waiting handlers
 // keep the board responsive, and ending the program.

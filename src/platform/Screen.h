@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips to pixels: one scale per screen, chosen so a 9600 x 7200 twips design area fits the screen,
 // so the boards look the same on 1024 x 768 and on 4K.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shape drawn on a board: rectangle, square, oval, circle, rounded rectangle or rounded square,
 // filled or not, with a border.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom's one window. Every board is a page of it: the window is made full screen once, when
 // the first board shows, and stays so for the whole run; showing a board brings its page to the front.

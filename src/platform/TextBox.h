@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box: one line, or many, with or without a vertical scroll bar. Its Change event runs for
 // every change of the text, also for changes made by code and by its own handler. A click anywhere

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A timer: it fires every interval milliseconds while enabled; an interval of 0 never fires.
 #include "platform/Container.h"

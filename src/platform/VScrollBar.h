@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vertical scroll bar. Change runs when the value changes by an arrow or track click, when a
 // dragged thumb is released, or when code sets the value; Scroll while the thumb is dragged.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Password form: sets the parent's one password, and asks for it before leaving, printing,
 // the volume control and the mouse settings. Its mode is the caption of Label1.

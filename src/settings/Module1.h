@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shared module: what happens after a gate's password was submitted, and the mouse settings
 // window a parent opened from the Letter Board.

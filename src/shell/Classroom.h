@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom as the boards see it: every board, the shared module and the system services, and
 // the few steps a board asks of the classroom. Boards reach each other through it. The classroom

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps the ABCs board asks of the boards built on it. They are the classroom's, so that the ABCs
 // board's library never needs theirs; each does what the board did to the others itself before.
 #include "shell/WholeClassroom.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop may end the classroom (a logout, a shutdown, a parent's "kill"): it then leaves as
 // cleanly as through its farewell, from the event loop rather than inside a signal handler.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The title screen: the title picture while the boards load; it stays behind them until the end.
 #include "platform/Form.h"

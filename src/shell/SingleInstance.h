@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One classroom a user: a second start finds the running one, asks it to come forward and leaves,
 // instead of fighting it for the keyboard.

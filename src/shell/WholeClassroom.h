@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom that owns every board (created once at start-up, never destroyed while running), the
 // shared module and the system services. Its one list of the boards gives the order they are made

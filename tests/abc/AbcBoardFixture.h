@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ABCs board in a fresh classroom, with the helpers its tests share.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parent at the keyboard: Tab walks the board's controls, F10 or a lone Alt opens the menus, and
 // the typing box still gets every typed key.
 #include "AbcBoardFixture.h"

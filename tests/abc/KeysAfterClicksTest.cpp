@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and mouse as the hardware delivers them on the ABCs board: whatever the child clicked
 // last, the next key typed is spoken and shown, and no key opens the typing box's own edit menu.
 #include "AbcBoardFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control run's program: an ordinary window of the same toolkit as the classroom, holding no keys,
 // so whatever the desktop does with a key while it is in front, it does here. Its title is "control",
 // or the first argument: on Wayland it also stands in for another program's window.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by run.sh: one key tried, and the checks made on the classroom run. Each check adds a line
 # to results and, when it fails, one to problems.
 results=()

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the classroom's controls through AT-SPI, as a screen reader would, and tells where they are.
 Usage: child.py PID showing CAPTION [SECONDS]   exits 0 once a window of PID with that caption shows
        child.py PID where NAME ROLE             prints the centre of the control "X Y" (screen pixels)

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop tests: a private world for one desktop (home, runtime folder, session bus and
 # a stand-in system bus) and the X11 views every X desktop shares. The X server, the buses, waiting and
 # end_all are the session starter's (tests/support/session.sh).

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and pointer for a headless KWin on Wayland, through KWin's own fake-input protocol (what KDE
 // Connect uses to be a remote keyboard and mouse): KWin takes the events as those of a device of its
 // own, so its shortcuts, screen edges and focus rules see them as they would a real keyboard and

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Headless GNOME Shell on Wayland, the program as a Wayland client.
 gnome_session=wayland
 d_qpa=wayland

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME Shell on Xvfb.
 gnome_session=x11
 d_qpa=xcb

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME Shell, headless on Wayland or on Xvfb (sourced by gnome-wayland.sh and gnome-x11.sh, which set
 # gnome_session). Super, the hot corner and the Activities button open the overview (the shell's
 # OverviewActive property); Alt+Tab moves the focus to the other window; for the keys the shell hands

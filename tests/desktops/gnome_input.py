@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Keys and pointer for a headless GNOME Shell through org.gnome.Mutter.RemoteDesktop, the way a remote
 desktop client reaches it: mutter takes the events as a virtual device, so the shell's key bindings, hot
 corner and focus rules see them as they would a real keyboard and mouse.

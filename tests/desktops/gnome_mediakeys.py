@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Stands in for gnome-settings-daemon's media-keys plugin: under its bus name it asks GNOME Shell for
 accelerators (org.gnome.Shell.GrabAccelerators, as the real one does for the terminal's Ctrl+Alt+T) and
 touches MARKER_DIR/NAME whenever the shell reports one activated: then the key reached the desktop.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNOME's question "Allow inhibiting shortcuts" on headless GNOME Shell on Wayland, as a family meets
 # it. Answered "Deny" (Escape, as a child at the keyboard would), GNOME keeps that answer and Super
 # opens the overview over the classroom; the next start of the classroom reports it. After the

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screenshot of a running GNOME Shell: org.gnome.Shell.Screenshot serves only allow-listed bus names,
 so this takes gnome-screenshot's name first. Usage: gnome_shot.py OUT.png"""
 import sys

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # icewm on Xvfb with its task bar. Its keys file runs a command for the keys it does not bind itself;
 # the ones it does (Alt+Tab's switcher, Ctrl+Esc's start menu, Alt+Space's window menu) open a window
 # of icewm's own, so a new window on the screen shows that icewm acted.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # KWin on Wayland, headless (--virtual), the program as a Wayland client: Plasma's own Wayland session.
 # Keys and the pointer go in through KWin's fake-input protocol (fake_input.cpp), which KWin offers to
 # any client only when started with KWIN_WAYLAND_NO_PERMISSION_CHECKS, as here. What KWin acted on shows

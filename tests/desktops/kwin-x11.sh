@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # KWin on Xvfb, watched as kwin.sh says; the keys KWin keeps for itself (Alt+Tab, Alt+F4) show as the
 # focus moving or the window closing, and a new window shows a menu or switcher it opened.
 source "$here/kwin.sh"

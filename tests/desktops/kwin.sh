@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the KWin rows (kwin-x11.sh, kwin-wayland.sh) share: a KWin script that registers the escape keys
 # KWin leaves free and the top-left screen edge and prints a line to KWin's log when one fires, and a
 # stand-in for Plasma's shell, to which KWin hands Meta pressed alone; and the cells neither row can test.

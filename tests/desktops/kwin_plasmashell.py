@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Stands in for Plasma's shell where KWin runs alone: KWin hands the Meta key pressed by itself to
 org.kde.plasmashell's activateLauncherMenu (its default modifier-only shortcut); this answers under that
 name and touches MARKER_DIR/super when KWin calls, so a Meta press that reached KWin is seen.

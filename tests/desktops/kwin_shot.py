@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screenshot of a running KWin on Wayland through org.kde.KWin.ScreenShot2 (KWin serves it to any
 caller when started with KWIN_SCREENSHOT_NO_PERMISSION_CHECKS): KWin writes the raw image into a pipe
 and says its size and layout in the reply. KWin 6 compositing without a GPU offers no screenshots:

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # openbox on Xvfb: every escape key is bound to an action that touches a marker file, and Alt+Tab
 # also switches windows as openbox's own binding does.
 d_qpa=xcb

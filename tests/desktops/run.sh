@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One desktop's row of the escape table. The desktop is started twice: once with an ordinary window in
 # front (the control run), which shows which keys reach this desktop at all, and once with the
 # classroom, which must keep every one of them. A key the control run does not see escaping is

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The child login session as the package installs it: the session entry's command, run for a user
 # who is not root (cage, like any compositor, refuses root), starts the classroom alone in cage; the
 # classroom covers cage's whole screen, and "Good Bye" ends the classroom and so cage and the session.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # sway, the program as a Wayland client. sway runs on its X11 backend inside a private Xvfb: headless,
 # it would have no pointer (no client would ever get a click), while on Xvfb it takes the keyboard and
 # pointer of that X server, which xdotool drives. Each escape key is bound to a command touching a marker

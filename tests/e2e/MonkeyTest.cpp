@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A restless child: thousands of seeded random clicks, double clicks, drags and key presses on
 // whichever board is in front, reaching only what a child can reach (the boards' own controls, never
 // the parent's menus). Afterwards the classroom still answers and the letter and the picture saved

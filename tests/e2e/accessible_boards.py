@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader or a switch-access device finds on every board of the real classroom, through
 AT-SPI: every control a child or parent can operate has a name, the role of what it does and an action;
 the boards are reached by pressing their "Go To" controls through those actions, and a letter key pressed

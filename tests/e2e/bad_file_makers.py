@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Damaged, hostile and unusual files for the start folder, made afresh for each case."""
 import os
 import random

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Bad, hostile and unusual files at the real classroom, one fresh start folder and one start of the
 program a case. Each case: the file put in the start folder, what the child (or parent) does, what
 the child sees, and what is on disk afterwards; and every case ends with SIGTERM, which must end the

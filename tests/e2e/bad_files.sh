@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bad and hostile files at the real program on a real desktop (run it inside with_desktop.sh): the
 # table of cases is in bad_files.py; each starts the classroom afresh in a copy of the start folder.
 # Usage: bad_files.sh PROGRAM START_DIR [CASE...]

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One child's session at the real classroom, from the ABCs board through every board and back to the
 parent's goodbye. Usage: child_session.py PID START_DIR AUDIO_FILE SCREENSHOT_DIR"""
 import os

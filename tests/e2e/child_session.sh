@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A child's whole session at the real program on a real desktop (run it inside with_desktop.sh): the
 # controls are found by their accessible names and clicked where they are on the screen, the sound
 # the program made is read back from SDL's disk audio driver, and every board is photographed.

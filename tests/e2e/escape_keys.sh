@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window manager's escape keys on a real desktop (run it inside with_desktop.sh): while the
 # classroom runs, none of them reaches openbox. Another program's window, opened first, never
 # comes back to the front, and the classroom stays in front and running.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every board of the real classroom photographed on one screen size, as a child leaves it: a letter
 pressed, a chalk stroke, a letter written, a problem asked. On the way it checks what the photographs
 are for: the 4:3 design sits in the middle of a wide screen, and the feedback teddy grows with the

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Saves killed half way (a big recording, a picture, a letter) leave their temporary files in the
 # start folder; the next start of the classroom removes them, and nothing else: not the child's
 # files, not a save still running, not a link, a folder, a FIFO, another user's file or another name that

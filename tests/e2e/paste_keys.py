@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The paste keys on the Letter Board, pressed on a real keyboard: the board empties the clipboard as
 it opens, so no program owns it when a child presses Ctrl+V, Shift+Insert or the middle button. The
 classroom keeps running and the letter keeps what was typed.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the X screen shows, read pixel by pixel straight from the server (no file in between, a few
 milliseconds a frame), for the end-to-end checks of what a child sees. Needs gir1.2-gtk-3.0."""
 import gi

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One classroom a user: a second start leaves at once with status 0 and the first one keeps
 # running. (It also asks the first to come forward; the window manager may decline that.) Then
 # ROUNDS rounds of two or three starts 0-100 ms apart, as a child double- or triple-clicking the

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save held up half way, as by a slow disk: writes half of SIZE bytes through the classroom's own
 // way of replacing a file, says "half" on standard output, and writes the rest once a line comes on
 // standard input. A test kills it there, as a crash or a power cut would, or lets it finish.

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The title screen of the real classroom as a parent sees it at start-up (run inside with_desktop.sh):
 the screen is read as fast as the X server gives it, from the program's start until its ABCs board has
 been up a while. The title must come drawn whole in its first frame, stay long enough to be seen as a

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a real desktop (run it inside with_desktop.sh): the classroom's one window shows
 # the title screen first, then the ABCs board in front of it, covering the whole screen.
 # Usage: title_then_abc_board.sh PROGRAM START_DIR

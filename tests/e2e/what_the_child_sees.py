@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a child and a parent see on the real classroom, on the screen's own pixels and the controls'
 places on it (AT-SPI), whatever the screen's shape: chalk on the whole board and a tool panel across
 it, whole teddies, captions that stay where they belong and keep their words, pictures that fill

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A child mashing a real keyboard and mouse: seeded random X input (xdotool, through the X server as
 a device's input comes) on every board in turn, clicks, double clicks, drags, the wheel, the middle
 button, keys with modifiers and the clipboard keys among them, with the parent's menus switched on

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The terminal's conventions: --help and --version answer and end at once, without a window (no
 # display is given), an unknown option is refused on stderr with status 2, and the manual page reads.
 # Usage: command_line.sh PROGRAM MANUAL_PAGE

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, installs it with apt-get as a family would, and starts the installed
 # classroom. It changes the machine, so it runs only in CI (as root); elsewhere it is skipped.
 # Usage: deb_test.sh BUILD_DIR   (runs with DISPLAY set, through with_desktop.sh)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the classroom into a temporary prefix and starts it as a family would, through the
 # launcher, with a fresh home: it runs in the user's own start directory of links to the shared
 # media, and a second installation keeps the child's letter. Runs with DISPLAY set (with_desktop.sh).

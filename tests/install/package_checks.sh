@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and holds it to what Debian would accept: lintian without errors or
 # warnings (pedantic and informational tags shown too), and the desktop entry and the AppStream
 # metainfo it installs valid. Nothing is installed on the machine.

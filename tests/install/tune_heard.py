@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The installed classroom plays its first tune: "Start Music 1" clicked as a child would, and the
 tune must still be sounding once the click's own sound is over; then the parent's goodbye. A MIDI
 synthesiser or soundfont the package failed to bring leaves the tune silent while every other sound

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Letter Board's buttons show their whole captions on every screen: the design's widths were
 // made for a narrower face, and "Save Letter" came out clipped at both edges of its button.
 #include "LetterFixtures.h"

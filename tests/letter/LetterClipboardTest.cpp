@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy, cut and paste through the system clipboard, from the Edit menu and from the tool bar.
 #include "LetterFixtures.h"
 

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter on disk: saving, getting it back, and what happens when the file or the disk fails.
 #include "LetterFixtures.h"
 

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Letter Board opened as the child opens it ("Letter" on the ABCs board) and as the parent
 // opens the help text (the Help menu's "Instructions").

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Letter Board's two modes: the child's letter and the parent's help reader.
 #include "LetterFixtures.h"
 

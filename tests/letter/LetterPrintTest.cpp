@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the letter: into a PDF file through the printer class, and on a real CUPS PDF queue
 // when one can be set up on this machine.
 #include "LetterFixtures.h"

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Can a listener that knows only the classroom's 39 words tell them apart?
 
   voice_check.py START_DIR [--floor 0.65] [--numbers 9]

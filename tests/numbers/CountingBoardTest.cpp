@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 123s board driven as a child does: numbers, signs and "=", the three modes, and what the
 // child sees (digits, unit faces, ten-bars, the zero line) and hears.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Problem Board driven as a child does: choosing kinds and "Harder", answering, the score and
 // its rosettes. The random source is seeded so every run sees the same problems.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Problem Board's random draws and problem making, without a window.
 #include "numbers/ProblemMaker.h"
 #include "numbers/ProblemRandom.h"

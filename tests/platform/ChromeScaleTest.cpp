@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's chrome grows with the boards: at 4K the menu bar, its menus, the check and radio
 // indicators and the scroll bars' arrows are sized like the 55-60 px captions beside them, and up to a
 // 1024 x 768 screen they stay as the desktop style draws them.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit behaviours the boards lean on: handlers that run when code sets a value, disabled
 // labels that ignore clicks, key preview, colours in both notations, pictures and pointers from
 // files, and files found without regard to case.

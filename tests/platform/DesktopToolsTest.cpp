@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which tool the volume button and the mouse gate open: the running desktop's own, of the release it
 // is (Plasma 5 or 6), and otherwise one any desktop may have. The tools are real executable files on
 // a PATH of their own.

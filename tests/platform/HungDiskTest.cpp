@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A disk that stops answering (a FUSE file system whose look-ups and reads wait for good, as a hung
 // network share or a failing USB stick does) under media names of the start folder: every read and
 // every look-up of such a name gives up after the patience and counts as unreadable, a second one at

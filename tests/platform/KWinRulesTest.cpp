@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classroom's KWin rule ("Ignore global shortcuts" for its own windows) goes into the user's KWin
 // rules beside the parent's own rules, which stay exactly as they were, and is named in the list KWin
 // reads; a file that has it already is left alone.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a real mouse reaches: a click on a many-line box's text area is the box's click, a click
 // anywhere on a check box's rectangle ticks it, and a board that is still hidden already has the
 // client area of the size it was given, so controls placed from that size are where they belong.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME's answer to "Allow inhibiting shortcuts" against GNOME's real permission store
 // (xdg-permission-store on a session bus of the test's own): a stored "Deny" is reported, the
 // parent's --ask-again takes only the classroom's answer away, and the classroom never stores a "yes".

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GNOME asks before every new surface may hold the shortcuts unless it knows the classroom by its
 // desktop entry and remembers the parent's answer; other desktops never ask that way. Here the
 // classroom is run from its source tree, with no desktop entry; the desktop row for GNOME on Wayland

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every board is a page of one window that covers the screen: the board shown last is in front, the
 // window carries its caption, and a board shown again shows exactly what its controls draw,
 // including what changed while it was hidden.

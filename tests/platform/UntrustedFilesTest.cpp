@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the platform layer must not trust: what stands under a media name may be a FIFO, a folder,
 // a link to elsewhere or a picture far too large, and a disk may refuse to grow (a file size limit).
 #include "platform/Files.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The way out: the "Good Bye" label a parent shows, the farewell and its two-second wait, the exit
 // password, and the volume button the farewell tidies up after.
 #include "SettingsFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's password: setting it once, the view once it is set, and the four gates it guards,
 // each with the right password, a wrong one and an empty entry.
 #include "SettingsFixture.h"

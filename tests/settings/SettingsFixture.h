@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh classroom seen from the parent's side: the ABCs board's menus, the Password form and the
 // Letter Board, with the ways a parent reaches each gate. The clock is a stepping one, so the

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's menus on the ABCs board: which menus the child may use on every board, printing,
 // ChalkBoard saving, the volume button and the recorder mode.
 #include "SettingsFixture.h"

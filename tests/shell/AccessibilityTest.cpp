@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader or a switch-access device finds on every board: each control a child or
 // parent can operate has the role of what it does, a name, and an action that works like a click.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures stay sharp on a large screen: every built-in drawing is drawn at the size it is shown, the
 // teddy files carry every usual size and the boards take the one that fits, and pointers grow with
 // the screen.

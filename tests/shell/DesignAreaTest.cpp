@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 4:3 design area sits in the middle of every board, whatever the screen's shape: the board's
 // background fills the margins beside it (or above and below it on a tall screen), and the child's
 // press lands on the board where the child pressed. The ChalkBoard alone is chalk from edge to edge,

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM ends the classroom even while its event loop is held up: a file that never finishes
 // opening or a hung disk once kept it running, deaf to the desktop's request to end it.
 #include "shell/EndOnSignal.h"

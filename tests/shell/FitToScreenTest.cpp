@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every board covers the whole screen and is centred, on any screen; the boards and their fonts
 // scale together so they look the same on a small and a very large screen.
 #include "ClassroomFixture.h"

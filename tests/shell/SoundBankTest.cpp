@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound bank: a click starts its sound at once, from the start every time, sounds of different
 // devices overlap, and a sound really reaches the output.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the classroom comes up over its title screen with every board loaded and every sound
 // device opened, and with no media at all it still starts and every click is silent.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving between boards: every "Go To" control hides and shows exactly the boards it should.
 #include "ClassroomFixture.h"
 

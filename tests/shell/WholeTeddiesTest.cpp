@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every teddy on every board is drawn whole in its box, on every screen from 800 x 600 to 4K: no
 // control stacked above it (a caption, a rosette) covers any part of its box, whatever shows later.
 #include "ClassroomFixture.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh classroom for every test: a temporary start directory holding the generated media (all
 // of it, or only the files a case wants), made the current directory, and the whole Classroom

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's tools as the classroom looks for them on PATH: a small real window program
 // (pipkin_desktop_tool) linked under the real tools' names, first on PATH while this object lives.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a test drives the classroom: the mouse and the keyboard as a child uses them. Tests never call a
 // handler; they send input, and the boards answer it as they answer a real device.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test program runs headless: the offscreen window system and SDL's dummy audio driver,
 // unless the caller chose otherwise (the disk driver proves that a click made sound).
 #include "platform/Application.h"

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A child at the real classroom: finds controls by their accessible names through AT-SPI, clicks and
 types at their real screen positions with xdotool, hears through the disk audio driver's output file
 and sees through screenshots of the root window. The end-to-end scripts and the desktop rows (through

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for a desktop tool (a volume mixer, the mouse settings): a small real window. Its title
 // is the command it was started as ("gnome-control-center mouse"), which tells a person watching which
 // tool it stands for; the classroom finds its tools by their process, never by a title. Where

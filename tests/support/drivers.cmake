@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Driving controls and boards as a child would; the tests and the benchmark use it, the program never
 # does. Included by tests/support and, when the tests are not built, by bench/.
 find_package(Qt6 REQUIRED COMPONENTS Test)

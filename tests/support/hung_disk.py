@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A disk that stops answering: a FUSE file system on which every look-up, attribute and listing
 request waits for good (as a hung network share or a failing USB stick does). Only its root answers,
 so that it mounts. Usage: hung_disk.py MOUNTPOINT; prints "mounted" once it is up, and ends on

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Exits 0 when another X client holds the keyboard grab on $DISPLAY, 1 when none does.
 
 It asks for the keyboard on a window of its own that is never mapped: the server answers

@@ -1,4 +1,4 @@
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every script that starts a desktop session of its own (the end-to-end scripts, the desktop
 # rows, the benchmark): a private X server, a private session bus, the accessibility bus, waiting.
 # Everything started is remembered in pids and ended, last first, by end_all. Safe under set -e.

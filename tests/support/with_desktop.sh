@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# SPDX-License-Identifier: LicenseRef-proprietary
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private X server with a real window manager (openbox) and a session bus of its
 # own, as on a family desktop. Every end-to-end script that needs a display runs through this one.
 # Usage: with_desktop.sh COMMAND [ARG...]

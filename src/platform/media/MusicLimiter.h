@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tune file may hold anything: hundreds of notes at once at full force, or garbage that FluidSynth
 // plays as a burst. While a tune sounds, the mixed output is held to the loudness of a spoken letter,

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the classroom touches a file of its start folder: a read, a stat or a folder listing
 // on a hung network or USB disk sleeps in the kernel, where no signal reaches it, so the work runs

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the start folder matched without regard to case. Every look-up runs with the patience of
 // the file reads (Patience.h): a folder or a link on a disk that does not answer counts as missing.

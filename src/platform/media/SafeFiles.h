@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and replacing the files beside the program without trusting them: a FIFO, a device or a
 // file on a hung network or USB disk must not hold the one event thread, and a link in the start

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The classroom names the tools it opens by their old Windows command lines; on this desktop each is
 // the first installed of a short list of familiar tools: the running desktop's own tool first (GNOME's

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // KWin on X11 reads its modifier-only shortcut (Super pressed and released alone, which opens Plasma's
 // launcher) from raw input, past any keyboard grab. What stops it, and every other global shortcut

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tools the classroom started, owned as its child processes: whether one still runs is known from
 // the process itself, so a process id the system has since given to another program is never taken

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // GNOME asks the user before it lets a window hold the desktop's shortcuts, and remembers the answer
 // in its permission store for a program it knows by its desktop entry. For a program it does not know

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the classroom asks of the desktop: the key lock that keeps the child inside, and starting,
 // finding and closing the tools a parent opens. The desktop's own backend carries them out (X11 or a

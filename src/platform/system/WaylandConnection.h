@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own Wayland connection, which the key lock shares: the display, the seat whose keyboard the
 // shortcuts are held for, and each window's surface. Qt 6.5 and later hand out the display and the

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compositor's side of the Wayland key lock: one zwp_keyboard_shortcuts_inhibitor_v1 a surface.
 // The seat and the inhibit manager are bound from a registry of our own on an event queue of our own,

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Wayland desktop: while the key lock is engaged every window of the classroom that shows (a board,
 // a dialog, a message box, a menu: each is a surface of its own on Wayland) asks the compositor to keep

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X11 key lock: an active keyboard grab keeps the window manager's shortcuts (Alt+Tab, Alt+F4,
 // Super) from the desktop. While it is engaged the classroom also keeps the input focus: a board it

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The X11 desktop: the key lock is a keyboard grab (X11KeyLock), a tool's window is the one whose
 // process is the tool's, and a close request goes to exactly the tool window that was activated.

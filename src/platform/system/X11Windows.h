@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the X server and the window manager say of the windows on the screen, and the two requests the
 // classroom makes of another program's window: come to the front, and close. The window manager's

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tune file may hold anything. However dense or garbled, a tune never sounds louder than the
 // loudest a spoken letter can be (a full-scale recording at the classroom's sound volume).
 #include "MediaFixtures.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MediaFixtures.h"
 
 #include "platform/media/AudioSystem.h"

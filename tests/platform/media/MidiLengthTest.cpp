@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a tune's last note ends, read from the file itself: tempo changes, running status, several
 // tracks, a RIFF wrapper, and bytes that are no tune.
 #include "MediaFixtures.h"

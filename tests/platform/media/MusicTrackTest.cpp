@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tune lets its synthesiser (a whole soundfont in memory) go once it stops or ends, and still plays
 // again whenever the child asks, even if its file has gone meanwhile.
 #include "MediaFixtures.h"

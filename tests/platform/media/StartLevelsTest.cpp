@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start directory's sounds as the child hears them: played through the real mixer one by one on
 // SDL's disk driver, so the chunk volume and the synthesizer's gain count as much as the files do.
 #include "MediaFixtures.h"

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop services on a real X server with a real window manager: the key lock keeps the window
 // manager's shortcuts away while the classroom keeps its keys, tools are started and closed by their
 // own windows only, and a classroom window is never the one closed.

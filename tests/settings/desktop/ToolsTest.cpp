@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parent's tools on a real X server with a real window manager: the volume button starts the
 // desktop's mixer (or says it is missing), a second click replaces the first mixer, the mouse gate
 // starts the mouse settings only for the right password, and the goodbye closes what was opened.

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real wlroots compositor (sway or cage) run headless for a test, in a folder of its own: its
 // runtime folder, its home and a folder of marker files its key bindings touch. sway and cage refuse

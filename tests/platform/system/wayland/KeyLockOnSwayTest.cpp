@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key lock as a Wayland client of a real sway: sway's own bindings (touching marker files) must
 // not fire while the lock is engaged, and fire again once it is released; an inhibitor sway turns
 // inactive is asked for again; dialogs and menus hold the keys too; tools are started and ended by

@@ -1,4 +1,4 @@
-// SPDX-License-Identifier: LicenseRef-proprietary
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key lock on real Wayland compositors. The program connects to a headless sway it starts first;
 // run with --probe it is instead the client of a compositor that cannot hold shortcuts (cage), and
 // reports what the classroom's services did there.
