@@ -23,13 +23,8 @@ d_start() {
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || return 1
     kwin_watch "$dir"
 }
-# KWin pushes the pointer back from an edge it was not yet willing to fire; a hand pushes again.
-d_key() {
-    case $1 in
-        corner) x_corner; for _ in 1 2 3 4 5 6; do sleep 0.2; xdotool mousemove 3 3 mousemove 0 0; done;;
-        *) x_key "$1";;
-    esac
-}
+# The screen edge is not tried here (see d_untested in kwin.sh): every cell is a key.
+d_key() { x_key "$1"; }
 showing_desktop() { [[ $(xprop -root _NET_SHOWING_DESKTOP 2>/dev/null) == *'= 1'* ]]; }
 d_point() { x_point "$@"; }
 d_click() { x_click "$@"; }

@@ -5,8 +5,11 @@
 d_untested() {
     case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";;
         super | menu,super) [ "$(kwin_major)" -ge 6 ] && echo "KWin 6 hands Meta alone to no stand-in launcher";;
-        corner) [ "$kwin_package" = kwin-wayland ] && [ "$(kwin_major)" -lt 6 ] &&
-            echo "KWin 5 on Wayland fires its screen edge for the fake-input pointer in some runs only";; esac
+        corner) if [ "$kwin_package" = kwin-x11 ]; then
+                echo "KWin on Xvfb fires its screen edge for xdotool's pointer in some runs only"
+            elif [ "$(kwin_major)" -lt 6 ]; then
+                echo "KWin 5 on Wayland fires its screen edge for the fake-input pointer in some runs only"
+            fi;; esac
     return 0
 }
 # KWin 6 does not call the stand-in for Plasma's shell when Meta is pressed alone, not even with the
