@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"a regular file",
                                [](const QString& p) {
                                    QFile f(p);
-                                   f.open(QIODevice::WriteOnly);
+                                   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                                    f.write("RIFF");
                                },
                                FileRead::Status::ok},
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"a file over the limit",
                                [](const QString& p) {
                                    QFile f(p);
-                                   f.open(QIODevice::WriteOnly);
+                                   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
                                    f.write(QByteArray(1001, 'x'));
                                },
                                FileRead::Status::tooLarge}));
