@@ -9,17 +9,26 @@ d_allow() { :; }
 d_offset() { echo 0 0; }
 # d_answer: sends the harness's own probe, which the desktop acts on even while a program holds the
 # keys, and waits for the desktop's answer: it has then dealt with every key sent before the probe, so
-# a key it did not act on was held, not merely slow. Fails when no answer comes. A desktop without a
-# probe waits 0.8 s instead, which a slow desktop on a loaded machine can outlast.
-d_answer() { sleep 0.8; }
+# a key it did not act on was held, not merely slow. Fails when no answer comes. An X11 window
+# manager's answer is to an X request (x_answer.py); what it runs for a key binding runs as a process
+# of its own, given a moment to touch its marker.
+d_answer() { "$here/x_answer.py" || return 1; sleep 0.2; }
 # d_stranger NAME: another program's window, focused before the program under test starts, where
 # Alt+Tab would go; its id (as d_focus names windows) in stranger_window.
 d_stranger() { x_stranger "$1"; }
 # The classroom's controls, as a screen reader finds them.
 child() { "$here/child.py" "$@"; }
 
+# slow_down SECONDS: the desktop's process stopped for SECONDS, from now: a desktop that is slow to
+# act on what it is sent, as on a loaded machine.
+slow_down() {
+    kill -STOP "$desktop_pid" || return
+    (sleep "$1"; kill -CONT "$desktop_pid") &
+}
+
 # try_key KEY: sends the key with $app in front and sets seen to what the desktop was seen doing, and
-# answered to no when the desktop never answered the probe after it.
+# answered to no when the desktop never answered the probe after it. With slow_desktop set (seconds),
+# the desktop stands still that long from just before the key.
 # "menu,KEY" is KEY pressed while one of the classroom's menus is open (on Wayland a menu is a surface
 # of its own, which must hold the keys too); on the control run, KEY alone.
 try_key() {
@@ -38,7 +47,17 @@ try_key() {
     fi
     d_before "$k"
     f0=$(d_focus)
-    d_key "$k"
+    key_job=""
+    if [ -n "${slow_desktop:-}" ]; then
+        # The key is sent while the desktop stands still, from a job of its own: a tool that waits for
+        # the desktop to take the key waits until the desktop goes on.
+        slow_down "$slow_desktop"
+        d_key "$k" &
+        key_job=$!
+        sleep 0.3
+    else
+        d_key "$k"
+    fi
     answered=yes
     d_answer || answered=no
     seen=""
@@ -48,6 +67,7 @@ try_key() {
     [ -n "$stranger" ] && [ "$f1" = "$stranger" ] && [ "$f0" != "$stranger" ] && seen="$seen focus-to-other-window"
     [ -n "$app" ] && ! kill -0 "$app" 2>/dev/null && seen="$seen window-closed"
     seen=$(echo $seen $unopened)
+    [ -n "$key_job" ] && wait "$key_job" 2>/dev/null
     [ -n "$menu" ] && { d_key Escape; sleep 0.3; }
     d_undo
     # Give the program the front again, the desktop's own way.

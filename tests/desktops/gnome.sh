@@ -24,11 +24,13 @@ d_start() {
     mkdir -p "$HOME/.local/share/applications"
     sed "s|^Exec=.*|Exec=$program|" "$here/../../packaging/org.pipkinsclassroom.classroom.desktop" \
         >"$HOME/.local/share/applications/org.pipkinsclassroom.classroom.desktop"
+    gnome_probe
     if [ "$gnome_session" = wayland ]; then
         export WAYLAND_DISPLAY=wayland-pipkin-$$
         gnome-shell --headless --wayland --virtual-monitor 1280x800 --wayland-display="$WAYLAND_DISPLAY" \
             >"$dir/wm.log" 2>&1 &
         pids+=($!)
+        desktop_pid=$!
         wait_for 40 grep -q 'Using public X11 display' "$dir/wm.log" || return 1
         DISPLAY=$(grep -o 'Using public X11 display :[0-9]*' "$dir/wm.log" | awk '{print $NF}')
         wait_for 10 sh -c 'ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*' || return 1
@@ -38,6 +40,7 @@ d_start() {
         start_xvfb "$dir" || return 1
         gnome-shell --x11 --replace >"$dir/wm.log" 2>&1 &
         pids+=($!)
+        desktop_pid=$!
     fi
     wait_for 40 gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell --method \
         org.freedesktop.DBus.Properties.Get org.gnome.Shell OverviewActive || return 1
@@ -70,6 +73,33 @@ d_start() {
     # The shell starts in the overview, as after a login; a parent leaves it before starting a program.
     overview && { d_key super; sleep 1.5; }
     ! overview
+}
+# The harness's probe (gnome_probe/probe.js) as a user's extension of the running shell's format,
+# enabled before the shell starts.
+gnome_probe() {
+    local ext=$HOME/.local/share/gnome-shell/extensions/probe@pipkinsclassroom.org major
+    major=$(gnome-shell --version | grep -o '[0-9]*' | head -n1)
+    mkdir -p "$ext"
+    cat "$here/gnome_probe/$([ "$major" -ge 45 ] && echo esm || echo legacy).js" "$here/gnome_probe/probe.js" \
+        >"$ext/extension.js"
+    printf '{"uuid": "probe@pipkinsclassroom.org", "name": "probe", "description": "the probe of the desktop rows",\n "shell-version": ["%s"]}\n' \
+        "$major" >"$ext/metadata.json"
+    cp "$here/gnome_probe/org.pipkinsclassroom.probe.gschema.xml" "$ext/"
+    glib-compile-schemas "$ext"
+    gsettings set org.gnome.shell enabled-extensions "['probe@pipkinsclassroom.org']"
+}
+# On Wayland the probe is a key, in the keys' own stream; on X11, where the classroom's grab would take
+# that key too, mutter first answers an X request behind the keys, then the extension on the bus.
+d_answer() {
+    rm -f "$MARKERS/probe"
+    if [ "$gnome_session" = wayland ]; then
+        "$here/gnome_input.py" key:ctrl+shift+f12
+    else
+        "$here/x_answer.py" || return 1
+        gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Probe \
+            --method org.pipkinsclassroom.Probe.Answer >/dev/null || return 1
+    fi
+    wait_for 10 test -e "$MARKERS/probe"
 }
 d_key() {
     local k

@@ -17,7 +17,7 @@ import sys
 import time
 
 CODES = {"super": 125, "alt": 56, "ctrl": 29, "shift": 42, "tab": 15, "backspace": 14, "escape": 1,
-         "return": 28, "space": 57, **{f"f{i}": 58 + i for i in range(1, 11)}}
+         "return": 28, "space": 57, **{f"f{i}": 58 + i for i in range(1, 11)}, "f11": 87, "f12": 88}
 for row, first in (("qwertyuiop", 16), ("asdfghjkl", 30), ("zxcvbnm", 44), ("1234567890", 2)):
     CODES.update({ch: first + i for i, ch in enumerate(row)})
 BTN_LEFT = 0x110

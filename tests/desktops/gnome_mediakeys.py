@@ -3,6 +3,8 @@
 """Stands in for gnome-settings-daemon's media-keys plugin: under its bus name it asks GNOME Shell for
 accelerators (org.gnome.Shell.GrabAccelerators, as the real one does for the terminal's Ctrl+Alt+T) and
 touches MARKER_DIR/NAME whenever the shell reports one activated: then the key reached the desktop.
+It also touches MARKER_DIR/probe when the harness's probe answers (gnome_probe/probe.js): the answer
+comes from the shell after the accelerators of every key sent before the probe, in the order sent.
 Usage: gnome_mediakeys.py MARKER_DIR NAME=ACCELERATOR...   Prints "grabbed NAME ACTION" (0: refused)."""
 import os
 import sys
@@ -31,5 +33,10 @@ def activated(action, _params):
         print("activated", name, flush=True)
 
 
+def answered():
+    open(os.path.join(markers, "probe"), "a").close()
+
+
 bus.add_signal_receiver(activated, "AcceleratorActivated", "org.gnome.Shell", None, "/org/gnome/Shell")
+bus.add_signal_receiver(answered, "Answered", "org.pipkinsclassroom.Probe", None, "/org/pipkinsclassroom/Probe")
 GLib.MainLoop().run()

@@ -17,6 +17,7 @@ d_start() {
     printf 'Win95Keys=1\nShowTaskBar=1\nTaskBarAtTop=0\n' >"$HOME/.icewm/preferences"
     icewm >"$dir/wm.log" 2>&1 &
     pids+=($!)
+    desktop_pid=$!
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && sleep 1
 }
 # "panel": a click on the task bar's start button, bottom left.

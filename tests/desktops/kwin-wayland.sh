@@ -15,6 +15,7 @@ d_start() {
     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$dir/kwin_wayland" --virtual \
         --width 1280 --height 800 --socket "$WAYLAND_DISPLAY" --no-lockscreen >"$dir/wm.log" 2>&1 &
     pids+=($!)
+    desktop_pid=$!
     wait_for 20 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || return 1
     # It also reports the active window and where each window is, which a Wayland client cannot ask.
     kwin_watch "$dir" "$(cat <<'JS'

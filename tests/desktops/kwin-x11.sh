@@ -20,6 +20,7 @@ d_start() {
     done
     kwin_x11 --replace >"$dir/wm.log" 2>&1 &
     pids+=($!)
+    desktop_pid=$!
     wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || return 1
     kwin_watch "$dir"
 }

@@ -26,6 +26,9 @@ kwin_watch() {
             echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
         done
         echo "registerScreenEdge(KWin.ElectricTopLeft, function() { print('WATCH corner'); });"
+        # The probe (see kwin_answer): its key is never sent, the harness invokes it by name.
+        echo "registerShortcut('watch-probe', 'watch probe', 'Ctrl+Alt+Shift+F12', function() {
+            print('WATCH probe'); callDBus('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'probe'); });"
         echo "${2:-}"
         echo "print('WATCH loaded');"
     } >"$js"
@@ -36,6 +39,19 @@ kwin_watch() {
     "$here/kwin_plasmashell.py" "$MARKERS" >"$dir/plasmashell.log" 2>&1 &
     pids+=($!)
     wait_for 10 grep -q ready "$dir/plasmashell.log"
+}
+# The probe: the harness asks kglobalaccel, by name and over the bus, for a shortcut of the script's
+# own, which kglobalaccel hands to KWin as it hands every shortcut, after those of the keys it took
+# before; KWin's script then calls the shell's stand-in, on the connection by which KWin calls it for
+# Meta alone. The stand-in's probe marker thus comes after whatever the keys sent before made KWin do.
+# A held key changes nothing in that path, and a bus call is not a key the classroom could hold.
+d_answer() {
+    rm -f "$MARKERS/probe"
+    # On Wayland the key goes in on a connection of its own, which KWin may not have taken yet.
+    [ -n "${key_job:-}" ] && wait "$key_job"
+    gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
+        --method org.kde.kglobalaccel.Component.invokeShortcut watch-probe default >/dev/null || return 1
+    wait_for 10 test -e "$MARKERS/probe"
 }
 # What the script saw of KEY since d_before.
 kwin_before() { grep -c "WATCH $(marker "$1")\$" "$dir_now/wm.log" >"$dir_now/kwin.before"; }

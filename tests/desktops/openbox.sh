@@ -23,6 +23,7 @@ d_start() {
     } >"$rc"
     openbox --sm-disable --config-file "$rc" >"$dir/wm.log" 2>&1 &
     pids+=($!)
+    desktop_pid=$!
     wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 }
 d_key() { x_key "$1"; }

@@ -51,7 +51,27 @@ control_run() {
         { [ "$answered" = yes ] || [ -n "$seen" ]; } && control_saw[$k]=$seen
         log "control: $k -> ${seen:-nothing}$([ "$answered" = yes ] || echo " (no answer to the probe)")"
     done
+    check_slow_desktop
     end_all
+}
+# The probe must wait for a slow desktop: the first key the desktop acted on is sent again while the
+# desktop stands still for 2 s (longer than the 0.8 s the rows once waited); the desktop must still be
+# seen acting on it, or a key a desktop acts on late would read as held.
+check_slow_desktop() {
+    local k
+    for k in $keys; do
+        [[ $k == *,* || $k == corner || $k == panel ]] && continue
+        [ -n "${control_saw[$k]:-}" ] && break
+    done
+    [ -n "${control_saw[$k]:-}" ] || return 0
+    slow_desktop=2 try_key "$k"
+    kill -CONT "$desktop_pid" 2>/dev/null
+    if [ -n "$seen" ]; then
+        results+=("desktop stopped 2 s at $k: the probe waited for it, seen ($seen)")
+    else
+        results+=("desktop stopped 2 s at $k: the probe answered before the desktop acted")
+        problems+=("the probe did not wait for a slowed desktop")
+    fi
 }
 start_control() {
     QT_QPA_PLATFORM=$d_qpa "$control" >"$dir_now/control.log" 2>&1 &

@@ -31,6 +31,7 @@ d_start() {
     WLR_BACKENDS=x11 WLR_RENDERER=pixman setpriv --reuid=65534 --regid=65534 --clear-groups \
         env HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" DISPLAY="$host_display" sway -c "$conf" >"$dir/wm.log" 2>&1 &
     pids+=($!)
+    desktop_pid=$!
     wait_for 15 sh -c 'ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v lock' || return 1
     WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-* | grep -v lock | head -n1)")
     SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.* | head -n1)

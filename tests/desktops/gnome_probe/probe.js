@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop rows' probe inside GNOME Shell: a key binding that mutter keeps while a program holds
+// the shortcuts (non-maskable, as mutter's own way back out of such a hold), taken in the same stream
+// as every key sent before it. It answers on the shell's own bus connection, after any accelerator
+// those keys activated, so the media-keys stand-in sees the answer last (see gnome_mediakeys.py).
+// On X11 a program holding the keyboard takes the probe key too: there the harness first has mutter
+// answer an X request (x_answer.py), then calls Answer on the bus, which answers the same way.
+// Written once for both extension formats: gnome.sh puts it after the format's own start, esm.js
+// (GNOME 45 and later) or legacy.js (GNOME 43 and 44).
+function probeBinding(Main, Meta, Shell, Gio, path) {
+    const source = Gio.SettingsSchemaSource.new_from_directory(
+        path, Gio.SettingsSchemaSource.get_default(), false);
+    const settings = new Gio.Settings({settings_schema: source.lookup('org.pipkinsclassroom.probe', false)});
+    const answer = () => Gio.DBus.session.emit_signal(null, '/org/pipkinsclassroom/Probe',
+        'org.pipkinsclassroom.Probe', 'Answered', null);
+    const onBus = Gio.DBusExportedObject.wrapJSObject(`<node><interface name="org.pipkinsclassroom.Probe">
+        <method name="Answer"/><signal name="Answered"/></interface></node>`, {Answer: answer});
+    return {
+        enable() {
+            Main.wm.addKeybinding('probe', settings, Meta.KeyBindingFlags.NON_MASKABLE, Shell.ActionMode.ALL,
+                answer);
+            onBus.export(Gio.DBus.session, '/org/pipkinsclassroom/Probe');
+            console.log('pipkin probe enabled');
+        },
+        disable() {
+            onBus.unexport();
+            Main.wm.removeKeybinding('probe');
+        },
+    };
+}
