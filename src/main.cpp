@@ -2,7 +2,7 @@
 // Pipkin's Classroom: the program is the classroom, started from the folder that holds its media.
 #include "platform/Application.h"
 #include "platform/FontSurvey.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 #include "platform/system/ShortcutsQuestion.h"
 #include "shell/EndOnSignal.h"
 #include "shell/SingleInstance.h"

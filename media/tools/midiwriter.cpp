@@ -3,7 +3,7 @@
 //   midiwriter <output directory>      -> music1.mid, music2.mid, music3.mid
 // Each tune is an old public-domain children's song: a melody with a simple bass under it, played
 // gently and a little slowly so a small child can sing along.
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QByteArray>
 #include <QString>

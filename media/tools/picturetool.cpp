@@ -10,7 +10,7 @@
 //
 // A bmp drawing may paint its shape in the key colour #00ffff; the optional colour replaces it, so one
 // drawing gives the same shape in every colour.
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -2,7 +2,7 @@
 #include "letter/LetterFile.h"
 
 #include "platform/Files.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // way of replacing a file, says "half" on standard output, and writes the rest once a line comes on
 // standard input. A test kills it there, as a crash or a power cut would, or lets it finish.
 // Usage: slow_save FILE SIZE
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 // once, and names beside it are found as quickly as ever.
 #include "platform/Files.h"
 #include "platform/Pictures.h"
-#include "platform/media/ResolvePath.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/ResolvePath.h"
+#include "platform/SafeFiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         HungCase{"a picture", [](const QString& start) { return !loadPicture(filePath(start, "TEDDY.ICO")); }},
         HungCase{"a letter", [](const QString& start) { return !readWholeFile(filePath(start, "write.txt")); }},
         HungCase{"a sound", [](const QString& start) {
-                     return !readRegularFile(media::resolveExistingPath(start + "/A.wav"), 1 << 20).ok();
+                     return !readRegularFile(resolveExistingPath(start + "/A.wav"), 1 << 20).ok();
                  }}));
 
 // Listing the start folder to match a name without regard to case used to ask the disk about every
@@ -96,7 +96,7 @@ TEST_F(HungDiskTest, NamesBesideAHungLinkAreFoundAtOnce) {
     const qint64 took = msTaken([&] { found = filePath(dir.path(), "tedbye.ico"); });
     EXPECT_EQ(found, path("TEDBYE.ICO"));
     EXPECT_LT(took, kSlack);
-    EXPECT_EQ(media::resolvePathForWriting(dir.path() + "/VOICE.wav"), dir.path() + "/VOICE.wav");
+    EXPECT_EQ(resolvePathForWriting(dir.path() + "/VOICE.wav"), dir.path() + "/VOICE.wav");
     EXPECT_EQ(filePath(dir.path(), "write.txt"), path("write.txt")) << "a link is found without asking its disk";
 }
 

@@ -3,7 +3,7 @@
 // rules beside the parent's own rules, which stay exactly as they were, and is named in the list KWin
 // reads; a file that has it already is left alone.
 #include "platform/system/KWinRules.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "platform/Files.h"
 #include "platform/PictureCache.h"
 #include "platform/Pictures.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/MciDevice.h"
 
-#include "platform/media/ResolvePath.h"
+#include "platform/ResolvePath.h"
 #include "platform/media/WavWriter.h"
 
 #include <array>

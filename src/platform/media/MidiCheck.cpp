@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/MidiCheck.h"
 
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/media/SoundClip.h"
 
+#include "platform/SafeFiles.h"
 #include "platform/media/AudioSystem.h"
-#include "platform/media/SafeFiles.h"
 
 #include <SDL.h>
 

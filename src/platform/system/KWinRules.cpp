@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/system/KWinRules.h"
 
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/media/Patience.h"
+#include "platform/Patience.h"
 
 #include <QHash>
 #include <QThreadPool>

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -138,7 +139,14 @@ void Stage::giveFocusTo(Form& page) {
         page.client()->setFocus(Qt::OtherFocusReason);
 }
 
+// The application's one filter for keys: a key goes first to the board it was sent on (the board in
+// front, whose focus has the keys), whose key handlers and key preview see it before the widget does
+// and may take it; then to the parent's keyboard (Tab, F10, Alt, a character that follows the focus).
 bool Stage::eventFilter(QObject* watched, QEvent* event) {
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (auto* w = qobject_cast<QWidget*>(watched); key && w)
+        if (Form* page = pageOf(w); page && page->takeKey(*w, *static_cast<QKeyEvent*>(event)))
+            return true;
     // A press on a board that is not in front (the ChalkBoard around the small mixer) brings it
     // forward before the press is handled, as clicking a window does.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
@@ -150,7 +158,7 @@ bool Stage::eventFilter(QObject* watched, QEvent* event) {
             }
         }
     }
-    return QWidget::eventFilter(watched, event);
+    return keyboard_.filter(watched, event);
 }
 
 // The window system's close request (a close button, Alt+F4) never removes the classroom: the child

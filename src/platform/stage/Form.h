@@ -61,6 +61,10 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool preview) { keyPreview_ = preview; }
 
+    // A key sent to widget, a widget of this board, before the widget has it (the stage routes every
+    // key here): whether the board took it.
+    bool takeKey(QWidget& widget, QKeyEvent& key);
+
     // The widget that has the keyboard focus in this board (also while the board is not active).
     QWidget* focusedWidget() const { return QMainWindow::focusWidget(); }
 

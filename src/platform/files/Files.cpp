@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Files.h"
 
-#include "platform/media/ResolvePath.h"
-#include "platform/media/SafeFiles.h"
+#include "platform/ResolvePath.h"
+#include "platform/SafeFiles.h"
 
 namespace platform {
 
 QString filePath(const QString& dir, const QString& name) {
-    return media::fileInFolder(dir, name);
+    return fileInFolder(dir, name);
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, qint64 limit) {

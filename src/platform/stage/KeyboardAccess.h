@@ -3,20 +3,18 @@
 // A parent's keyboard on every board: Tab and Shift+Tab walk the board's controls in the order they
 // were built, F10 or Alt pressed and released alone opens the board's menu bar (and closes an open
 // menu), and a typed character follows the focus when the board's own key handler moved it.
-// One filter for the whole application, installed before the boards so their key handling runs first.
-#include <QObject>
-
+// The stage asks it about every event of the application, after the board's own key handling.
+class QEvent;
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace platform {
 
-class KeyboardAccess : public QObject {
+class KeyboardAccess {
 public:
-    explicit KeyboardAccess(QObject* parent) : QObject(parent) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the event is taken, as an event filter answers.
+    bool filter(QObject* watched, QEvent* event);
 
 private:
     bool keyPress(QWidget* receiver, QKeyEvent* key);

@@ -60,7 +60,7 @@ bool typesACharacter(const QKeyEvent* key) {
 
 } // namespace
 
-bool KeyboardAccess::eventFilter(QObject* watched, QEvent* event) {
+bool KeyboardAccess::filter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress)
         altAlone_ = false;

@@ -4,7 +4,7 @@
 // file on a hung network or USB disk must not hold the one event thread, and a link in the start
 // folder must not carry a save to a file elsewhere. The toolkit's files and pictures and the sound
 // devices all go through here.
-#include "platform/media/Patience.h"
+#include "platform/Patience.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,6 @@
 
 #include "platform/AccessibleControl.h"
 #include "platform/ChromeStyle.h"
-#include "platform/KeyboardAccess.h"
 #include "platform/MessageBox.h"
 
 #include <QAccessible>
@@ -48,8 +47,6 @@ void prepareApplication() {
     // The factory installed last is asked first, before Qt's own (installed with QApplication),
     // which would describe every drawn label and picture as plain text.
     QAccessible::installFactory(accessibleControlFactory);
-    // Installed before any board, so the boards' own key handling sees each key first.
-    qApp->installEventFilter(new KeyboardAccess(qApp));
 }
 
 // Desktops without the desktop entry (a bare X11 window manager) take the icon from the window. On X11

@@ -38,11 +38,10 @@ Form::Form(const QString& caption, OleColor backColor)
     bridge_->reportMouseFrom(page_);
     client_->setAttribute(Qt::WA_NoMousePropagation);
     setBackColor(backColor);
-    qApp->installEventFilter(this);
+    page_->installEventFilter(this);
 }
 
 Form::~Form() {
-    qApp->removeEventFilter(this);
     Deactivate.connect({}); // the board's own handlers are gone already
     // Out of the window before it may go with the last board, so the window never deletes a board.
     QMainWindow::setVisible(false);
@@ -187,10 +186,12 @@ void Form::unload() {
 bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (watched == page_ && event->type() == QEvent::Resize)
         placeDesignArea();
-    if (redirecting_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-        return false;
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || Stage::pageOf(w) != this || !w->isEnabled())
+    return false;
+}
+
+bool Form::takeKey(QWidget& widget, QKeyEvent& key) {
+    QWidget* w = &widget;
+    if (redirecting_ || Stage::pageOf(w) != this || !w->isEnabled())
         return false;
     // A key reaches the board once: at the widget it was sent to, before that widget sees it.
     // Keys a control ignores travel on to its parents; those later stops are not new keys.
@@ -198,15 +199,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     const bool firstStop = focus ? w == focus : w == client_ || w == this;
     if (!firstStop || (!keyPreview_ && w != client_ && w != this))
         return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    int code = keyCodeOf(key);
-    const int shift = shiftStateOf(key->modifiers());
-    if (event->type() == QEvent::KeyRelease) {
+    int code = keyCodeOf(&key);
+    const int shift = shiftStateOf(key.modifiers());
+    if (key.type() == QEvent::KeyRelease) {
         KeyUp(code, shift);
         return code == 0;
     }
     KeyDown(code, shift);
-    return code == 0 || redirectToNewFocus(w, *key);
+    return code == 0 || redirectToNewFocus(w, key);
 }
 
 // The board's key preview may move the focus (the ABCs board sends every key to its typing box): the

@@ -6,6 +6,7 @@
 // focus-stealing rule, and never asks a desktop to make a new window full screen or to lock it again.
 // The window's title is the caption of the board in front.
 #include "platform/Event.h"
+#include "platform/KeyboardAccess.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,6 +51,7 @@ private:
     QPointer<Form> front_;
     QPointer<QScreen> screen_;
     int pages_ = 0;
+    KeyboardAccess keyboard_;
 };
 
 } // namespace platform

@@ -5,7 +5,7 @@
 // file changes (another size, time or file), and a file that would decode to more than a screen's
 // worth of pixels is refused before it is decoded. The file is read with the patience of every
 // start-folder read (SafeFiles.h); the decoder never reads from the disk itself.
-#include "platform/media/SafeFiles.h"
+#include "platform/SafeFiles.h"
 
 #include <QByteArray>
 #include <QCache>

@@ -4,7 +4,7 @@
 // the file reads (Patience.h): a folder or a link on a disk that does not answer counts as missing.
 #include <QString>
 
-namespace platform::media {
+namespace platform {
 
 // The name of the folder's entry that matches name without regard to case: name itself when it
 // exists, else the first match in name order, so the choice is stable; empty when none matches.
@@ -24,4 +24,4 @@ QString resolveExistingPath(const QString& path);
 // inside the case-insensitively found folder.
 QString resolvePathForWriting(const QString& path);
 
-} // namespace platform::media
+} // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/media/ResolvePath.h"
+#include "platform/ResolvePath.h"
 
-#include "platform/media/Patience.h"
+#include "platform/Patience.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-namespace platform::media {
+namespace platform {
 namespace {
 
 QString normalised(const QString& path) {
@@ -117,4 +117,4 @@ QString resolvePathForWriting(const QString& path) {
     return withPatience<QString>(absolute, [absolute] { return forWriting(absolute); }).value_or(absolute);
 }
 
-} // namespace platform::media
+} // namespace platform
