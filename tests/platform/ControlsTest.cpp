@@ -154,6 +154,26 @@ TEST_F(ControlsTest, KeyPreviewSeesKeysBeforeTheFocusedBox) {
     EXPECT_EQ(box.text(), "b") << "a key the board swallows never reaches the box";
 }
 
+// A board's key handlers see a key before the parent's keyboard does: a Tab the board takes for
+// itself walks no focus, one it lets pass does.
+TEST_F(ControlsTest, ATabTheBoardTakesWalksNoFocus) {
+    TextBox first(&board, {0, 0, 500, 300});
+    TextBox second(&board, {0, 400, 500, 300});
+    first.widget()->setFocus();
+    ASSERT_EQ(board.focusedWidget(), first.widget());
+    board.setKeyPreview(true);
+    bool take = true;
+    board.KeyDown.connect([&](int& code, int) {
+        if (code == 9 && take) // the Tab key's code
+            code = 0;
+    });
+    input::pressKey(board, Qt::Key_Tab);
+    EXPECT_EQ(board.focusedWidget(), first.widget());
+    take = false;
+    input::pressKey(board, Qt::Key_Tab);
+    EXPECT_EQ(board.focusedWidget(), second.widget());
+}
+
 TEST_F(ControlsTest, LabelGrowsWithItsText) {
     Label label(&board, {100, 100, 200, 200}, {}, std::nullopt, {"Arial", 36});
     label.setAutoSize(true);
