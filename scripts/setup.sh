@@ -28,7 +28,7 @@ if [ "${1:-}" != run ]; then
     debootstrap
     # the real desktops the escape tests start headless, their key injectors and screenshot tools, and
     # cage for the child login session; GNOME keeps a parent's answers in xdg-desktop-portal's store
-    sway xwayland wtype grim gnome-shell libglib2.0-bin gnome-screenshot xdg-desktop-portal python3-dbus
+    sway xwayland wtype grim gnome-shell libglib2.0-bin xdg-desktop-portal python3-dbus
     kwin-x11 kwin-wayland plasma-wayland-protocols icewm cage x11-xserver-utils
     # the second compiler, the static analysis and the formatter CI runs
     clang clang-tidy clang-format

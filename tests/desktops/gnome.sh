@@ -74,7 +74,7 @@ d_start() {
     overview && { d_key super; sleep 1.5; }
     ! overview
 }
-# The harness's probe (gnome_probe/probe.js) as a user's extension of the running shell's format,
+# The harness's probe and screenshot (gnome_probe/probe.js) as a user's extension of the running shell's format,
 # enabled before the shell starts.
 gnome_probe() {
     local ext=$HOME/.local/share/gnome-shell/extensions/probe@pipkinsclassroom.org major
@@ -96,8 +96,8 @@ d_answer() {
         "$here/gnome_input.py" key:ctrl+shift+f12
     else
         "$here/x_answer.py" || return 1
-        gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Probe \
-            --method org.pipkinsclassroom.Probe.Answer >/dev/null || return 1
+        gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
+            --method org.pipkinsclassroom.Harness.Answer >/dev/null || return 1
     fi
     wait_for 10 test -e "$MARKERS/probe"
 }
@@ -119,7 +119,10 @@ d_click() {
     else "$here/gnome_input.py" click; fi
 }
 d_type() { if [ "$gnome_session" = wayland ]; then "$here/gnome_input.py" "type:$1"; else x_type "$1"; fi; }
-d_shot() { "$here/gnome_shot.py" "$1"; }
+d_shot() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
+        --method org.pipkinsclassroom.Harness.Screenshot "$1" >/dev/null
+}
 d_focus() { x_active; }
 d_before() { overview && echo yes >"$dir_now/overview.before" || echo no >"$dir_now/overview.before"; }
 d_seen() { overview && [ "$(cat "$dir_now/overview.before")" = no ] && echo "overview-opened"; }

@@ -38,5 +38,5 @@ def answered():
 
 
 bus.add_signal_receiver(activated, "AcceleratorActivated", "org.gnome.Shell", None, "/org/gnome/Shell")
-bus.add_signal_receiver(answered, "Answered", "org.pipkinsclassroom.Probe", None, "/org/pipkinsclassroom/Probe")
+bus.add_signal_receiver(answered, "Answered", "org.pipkinsclassroom.Harness", None, "/org/pipkinsclassroom/Harness")
 GLib.MainLoop().run()

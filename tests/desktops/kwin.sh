@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the KWin rows (kwin-x11.sh, kwin-wayland.sh) share: a KWin script that registers the escape keys
 # KWin leaves free and the top-left screen edge and prints a line to KWin's log when one fires, and a
-# stand-in for Plasma's shell, to which KWin hands Meta pressed alone; and the cells neither row can test.
+# stand-in for Plasma's shell, to which KWin 5 hands Meta pressed alone; and the cells neither row can
+# test. Plasma 6's shell takes Meta alone as a global shortcut of its own instead, which kglobalaccel 6
+# allows: on KWin 6 the script registers Meta alone too.
 d_untested() {
     case $1 in panel) echo "no Plasma panel runs with KWin alone";; super+Escape,super) echo "GNOME's key only";;
-        super | menu,super) [ "$(kwin_major)" -ge 6 ] && echo "KWin 6 hands Meta alone to no stand-in launcher";;
         corner) if [ "$kwin_package" = kwin-x11 ]; then
                 echo "KWin on Xvfb fires its screen edge for xdotool's pointer in some runs only"
             elif [ "$(kwin_major)" -lt 6 ]; then
@@ -12,16 +13,14 @@ d_untested() {
             fi;; esac
     return 0
 }
-# KWin 6 does not call the stand-in for Plasma's shell when Meta is pressed alone, not even with the
-# ordinary window in front, though it asks for the same method as KWin 5 does (why is not found yet):
-# those cells are said to be untested there rather than fail the row.
 kwin_major() { dpkg-query -W -f='${Version}' "$kwin_package" 2>/dev/null | sed 's/^[0-9]*://; s/\..*//; s/^$/5/'; }
 # kwin_watch DIR [JAVASCRIPT]: loads the script (with JAVASCRIPT added) into the running KWin.
 kwin_watch() {
-    local dir=$1 js=$1/watch.js key
+    local dir=$1 js=$1/watch.js key alone=""
     wait_for 20 gdbus introspect --session --dest org.kde.KWin --object-path /Scripting || return 1
+    [ "$(kwin_major)" -ge 6 ] && alone=Meta:super
     {
-        for key in Meta+D:super-d Alt+Shift+Tab:alt-shift-tab Alt+F2:alt-f2 Alt+Space:alt-space Ctrl+Alt+T:ctrl-alt-t \
+        for key in $alone Meta+D:super-d Alt+Shift+Tab:alt-shift-tab Alt+F2:alt-f2 Alt+Space:alt-space Ctrl+Alt+T:ctrl-alt-t \
             Ctrl+Esc:ctrl-escape Ctrl+Alt+Backspace:ctrl-alt-backspace; do
             echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
         done
