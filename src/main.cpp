@@ -85,6 +85,8 @@ int main(int argc, char* argv[]) {
     });
     // Long enough for the title to be seen as a picture rather than a flicker.
     room.start(std::chrono::milliseconds(1000));
-    QTimer::singleShot(0, &platform::giveWindowsTheirIcon);
+    // Given a little into the title's hold rather than at the event loop's first turn, where it came
+    // before the input and the window manager's pings that waited while the boards were made.
+    QTimer::singleShot(std::chrono::milliseconds(100), &platform::giveWindowsTheirIcon);
     return QApplication::exec();
 }
