@@ -124,18 +124,26 @@ double millisecondsUntilLongestWaitAnswered(const QString& title, const QString&
     since.start();
     xcb_window_t window = XCB_WINDOW_NONE;
     xcb_atom_t protocols = XCB_ATOM_NONE, ping = XCB_ATOM_NONE;
+    // A ping that waits longer than a few polls met a stall; once none has for a while, the program
+    // idles in the title's hold, and a later stall (the ABCs board's own showing) is not the start-up.
+    constexpr double stallMs = 5, settledMs = 200;
     QList<double> sentAt; // by serial - 1
-    double longestWait = -1, answeredAt = -1;
+    double longestWait = -1, answeredAt = -1, lastStallEnd = -1;
     millisecondsUntil(timeoutMs, [&](xcb_connection_t* c, const xcb_screen_t* screen) {
         const double now = since.nsecsElapsed() / 1e6;
         while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
             const qsizetype index = qsizetype(pongSerial(event, ping)) - 1;
-            if (index >= 0 && index < sentAt.size() && now - sentAt[index] > longestWait) {
-                longestWait = now - sentAt[index];
+            const double wait = index >= 0 && index < sentAt.size() ? now - sentAt[index] : -1;
+            if (wait > longestWait) {
+                longestWait = wait;
                 answeredAt = now;
             }
+            if (wait > stallMs)
+                lastStallEnd = now;
             std::free(event);
         }
+        if (lastStallEnd >= 0 && now - lastStallEnd > settledMs)
+            return true;
         if (viewableWindowTitled(c, screen->root, until) != XCB_WINDOW_NONE)
             return true;
         if (window == XCB_WINDOW_NONE) {

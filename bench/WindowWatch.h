@@ -12,8 +12,9 @@ double millisecondsUntilMapped(const QString& title, int timeoutMs);
 double millisecondsUntilDrawn(const QString& title, int timeoutMs);
 
 // Pings the program that shows a window of exactly this title every millisecond until a window
-// titled `until` is mapped, and gives the milliseconds from now to the answer of the ping that waited
-// longest: the end of the longest stretch its event thread spent away from its event loop. An answer
-// from a loop run inside that work (one that waits for a window to be mapped) ends no stretch.
-// -1 when no ping was answered.
+// titled `until` is mapped, or until it has answered every ping within a few milliseconds for 200 ms
+// after a stall, and gives the milliseconds from now to the answer of the ping that waited longest:
+// the end of the longest stretch its event thread spent away from its event loop. An answer from a
+// loop run inside that work (one that waits for a window to be mapped) ends no stretch. -1 when no
+// ping was answered.
 double millisecondsUntilLongestWaitAnswered(const QString& title, const QString& until, int timeoutMs);
