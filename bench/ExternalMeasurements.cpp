@@ -22,7 +22,7 @@ const QString abcBoard = " Pipkin's Classroom  ";
 
 struct Started {
     double drawn = -1;    // ms to the first frame of the window first shown
-    double answered = -1; // ms to that window's program answering after its first frame (asked for only)
+    double answered = -1; // ms to the end of its longest stall after its first frame (asked for only)
     double mapped = -1;   // ms to the window of the given caption mapped
 };
 
@@ -38,8 +38,11 @@ Started startOnce(const QString& program, const QString& dir, const QString& fir
     Started started;
     if (millisecondsUntilDrawn(first, 20000) >= 0)
         started.drawn = timer.nsecsElapsed() / 1e6;
-    if (askAnswer && started.drawn >= 0 && millisecondsUntilAnswered(first, 20000) >= 0)
-        started.answered = timer.nsecsElapsed() / 1e6;
+    if (askAnswer && started.drawn >= 0) {
+        const double asked = timer.nsecsElapsed() / 1e6;
+        if (const double waited = millisecondsUntilLongestWaitAnswered(first, caption, 20000); waited >= 0)
+            started.answered = asked + waited;
+    }
     if (millisecondsUntilMapped(caption, 20000) >= 0)
         started.mapped = timer.nsecsElapsed() / 1e6;
     process.terminate();
@@ -78,8 +81,10 @@ QString row(const QString& figure, const QString& value, const QString& comparis
 // The title screen is drawn before the boards load and held for a second, so that a parent sees a
 // picture rather than a flicker: its first frame is what the floor compares with, the ABCs board comes
 // after the hold. The hold hides when the work is done: the boards are all made, and the ABCs board
-// would show, when the event loop runs again after the title's first frame; a ping sent to the title
-// once it is drawn is answered then, and that moment is the ABCs board ready.
+// would show, when the event loop runs again after the longest stretch away from it. The title
+// answers pings while it waits for its window to be mapped, before the boards are made: a single
+// ping sent once it is drawn was answered there and measured the title, not the boards. Pinged
+// every millisecond, the ping that waits longest is the one the boards' making held up.
 QStringList measureStartup(const QString& program, const QString& startDir, const QString& floorProgram) {
     QList<double> title, ready, board, held, floor;
     for (int i = 0; i < runs; ++i) {
@@ -98,9 +103,10 @@ QStringList measureStartup(const QString& program, const QString& startDir, cons
                     .arg(f, 0, 'f', 0)
                     .arg(ratio, 0, 'f', 1)
                     .arg(ratio >= 0 && ratio <= 3 ? "met" : "NOT met"),
-                QString("median of %1, each run's ready between %2 and %3 ms; ready: the classroom's event loop "
-                        "answers a window manager's ping sent once the title is drawn, every board made and "
-                        "every sound device opened before it")
+                QString("median of %1, each run's ready between %2 and %3 ms; ready: the end of the longest "
+                        "stretch, after the title is drawn, in which the classroom answers no window manager's "
+                        "ping (one a millisecond until the ABCs board maps): every board made and every sound "
+                        "device opened in it")
                     .arg(runs)
                     .arg(*std::min_element(ready.begin(), ready.end()), 0, 'f', 0)
                     .arg(*std::max_element(ready.begin(), ready.end()), 0, 'f', 0)),

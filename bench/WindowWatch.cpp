@@ -64,11 +64,12 @@ void sendPing(xcb_connection_t* c, xcb_window_t window, xcb_atom_t protocols, xc
     xcb_flush(c);
 }
 
-bool isPong(const xcb_generic_event_t* event, xcb_atom_t ping, uint32_t serial) {
+// The serial of the ping this event answers; 0 when it answers none.
+uint32_t pongSerial(const xcb_generic_event_t* event, xcb_atom_t ping) {
     if ((event->response_type & 0x7F) != XCB_CLIENT_MESSAGE)
-        return false;
+        return 0;
     const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
-    return message->format == 32 && message->data.data32[0] == ping && message->data.data32[1] == serial;
+    return message->format == 32 && message->data.data32[0] == ping ? message->data.data32[1] : 0;
 }
 
 uint32_t pixelAt(xcb_connection_t* c, xcb_window_t root, int16_t x, int16_t y) {
@@ -118,27 +119,45 @@ double millisecondsUntilMapped(const QString& title, int timeoutMs) {
     });
 }
 
-double millisecondsUntilAnswered(const QString& title, int timeoutMs) {
+double millisecondsUntilLongestWaitAnswered(const QString& title, const QString& until, int timeoutMs) {
+    QElapsedTimer since;
+    since.start();
     xcb_window_t window = XCB_WINDOW_NONE;
-    xcb_atom_t ping = XCB_ATOM_NONE;
-    bool sent = false;
-    return millisecondsUntil(timeoutMs, [&](xcb_connection_t* c, const xcb_screen_t* screen) {
-        if (!sent) {
+    xcb_atom_t protocols = XCB_ATOM_NONE, ping = XCB_ATOM_NONE;
+    // A ping that waits longer than a few polls met a stall; once none has for a while, the program
+    // idles in the title's hold, and a later stall (the ABCs board's own showing) is not the start-up.
+    constexpr double stallMs = 5, settledMs = 200;
+    QList<double> sentAt; // by serial - 1
+    double longestWait = -1, answeredAt = -1, lastStallEnd = -1;
+    millisecondsUntil(timeoutMs, [&](xcb_connection_t* c, const xcb_screen_t* screen) {
+        const double now = since.nsecsElapsed() / 1e6;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            const qsizetype index = qsizetype(pongSerial(event, ping)) - 1;
+            const double wait = index >= 0 && index < sentAt.size() ? now - sentAt[index] : -1;
+            if (wait > longestWait) {
+                longestWait = wait;
+                answeredAt = now;
+            }
+            if (wait > stallMs)
+                lastStallEnd = now;
+            std::free(event);
+        }
+        if (lastStallEnd >= 0 && now - lastStallEnd > settledMs)
+            return true;
+        if (viewableWindowTitled(c, screen->root, until) != XCB_WINDOW_NONE)
+            return true;
+        if (window == XCB_WINDOW_NONE) {
             window = viewableWindowTitled(c, screen->root, title);
             if (window == XCB_WINDOW_NONE)
                 return false;
-            // The answer goes to the root window, to whoever listens to the root window's own structure.
             const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
             xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
+            protocols = atomNamed(c, "WM_PROTOCOLS");
             ping = atomNamed(c, "_NET_WM_PING");
-            sendPing(c, window, atomNamed(c, "WM_PROTOCOLS"), ping, 1);
-            sent = true;
         }
-        bool answered = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-            answered = answered || isPong(event, ping, 1);
-            std::free(event);
-        }
-        return answered;
+        sentAt << now;
+        sendPing(c, window, protocols, ping, uint32_t(sentAt.size()));
+        return false;
     });
+    return answeredAt;
 }

@@ -11,7 +11,10 @@ double millisecondsUntilMapped(const QString& title, int timeoutMs);
 // middle shows neither black nor white, the colours of the bare X screen; -1 on timeout.
 double millisecondsUntilDrawn(const QString& title, int timeoutMs);
 
-// Milliseconds from now until the program that shows a window of exactly this title answers a ping
-// sent to it (the window manager's _NET_WM_PING): the first moment its event loop runs again; -1 on
-// timeout. A program busy with work on its event thread answers once the work is done.
-double millisecondsUntilAnswered(const QString& title, int timeoutMs);
+// Pings the program that shows a window of exactly this title every millisecond until a window
+// titled `until` is mapped, or until it has answered every ping within a few milliseconds for 200 ms
+// after a stall, and gives the milliseconds from now to the answer of the ping that waited longest:
+// the end of the longest stretch its event thread spent away from its event loop. An answer from a
+// loop run inside that work (one that waits for a window to be mapped) ends no stretch. -1 when no
+// ping was answered.
+double millisecondsUntilLongestWaitAnswered(const QString& title, const QString& until, int timeoutMs);

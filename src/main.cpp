@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -73,6 +75,11 @@ int main(int argc, char* argv[]) {
     platform::removeLeftoverSaves(QDir::currentPath(), {"write.txt", "cboard.bmp", "voice.wav"});
     platform::FontSurvey::begin();
     QApplication app(argc, argv);
+    // The toolkit's accessibility bridge connects to the session bus when the first control is
+    // named, and the event thread waits for the connection (where no bus runs, for dbus-launch to
+    // be looked for and to fail). Asked for here, on a thread of its own, the wait passes while the
+    // ABCs board is made.
+    auto busConnected = std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
     platform::FontSurvey::awaitFontconfig();
     platform::prepareApplication();
     WholeClassroom room;
@@ -85,6 +92,8 @@ int main(int argc, char* argv[]) {
     });
     // Long enough for the title to be seen as a picture rather than a flicker.
     room.start(std::chrono::milliseconds(1000));
-    QTimer::singleShot(0, &platform::giveWindowsTheirIcon);
+    // Given a little into the title's hold rather than at the event loop's first turn, where it came
+    // before the input and the window manager's pings that waited while the boards were made.
+    QTimer::singleShot(std::chrono::milliseconds(100), &platform::giveWindowsTheirIcon);
     return QApplication::exec();
 }
