@@ -10,8 +10,12 @@ window manager has read, and acted on, every key sent before the probe. A progra
 grab cannot hold the request: it is not a key.
 Usage: x_answer.py [SECONDS]"""
 import ctypes
+import os
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from x11_unmapped import unmapped_window, x  # noqa: E402
 
 SUBSTRUCTURE_NOTIFY, SUBSTRUCTURE_REDIRECT, CLIENT_MESSAGE, ANY_PROPERTY_TYPE = 1 << 19, 1 << 20, 33, 0
 
@@ -22,15 +26,6 @@ class ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 24)]
 
 
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x.XDefaultRootWindow.restype = ctypes.c_ulong
-x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x.XCreateSimpleWindow.restype = ctypes.c_ulong
-x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 3 + [
-    ctypes.c_ulong
-] * 2
 x.XInternAtom.restype = ctypes.c_ulong
 x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(ClientMessage)]
@@ -40,7 +35,6 @@ x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong
                                  ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
                                  ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
 x.XFree.argtypes = [ctypes.c_void_p]
-x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 
 
 def has_extents(display, window, extents):
@@ -52,11 +46,7 @@ def has_extents(display, window, extents):
     return count.value > 0
 
 
-display = x.XOpenDisplay(None)
-if not display:
-    sys.exit("no X display")
-root = x.XDefaultRootWindow(display)
-window = x.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
+display, root, window = unmapped_window()
 extents = x.XInternAtom(display, b"_NET_FRAME_EXTENTS", 0)
 request = ClientMessage(type=CLIENT_MESSAGE, send_event=1, window=window, format=32,
                         message_type=x.XInternAtom(display, b"_NET_REQUEST_FRAME_EXTENTS", 0))
