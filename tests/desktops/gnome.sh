@@ -119,6 +119,11 @@ d_click() {
     else "$here/gnome_input.py" click; fi
 }
 d_type() { if [ "$gnome_session" = wayland ]; then "$here/gnome_input.py" "type:$1"; else x_type "$1"; fi; }
+# Where the shell placed PID's window: "X Y W H FULLSCREEN" (see probe.js).
+d_window() {
+    gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
+        --method org.pipkinsclassroom.Harness.Window "$1" | sed "s/^('\(.*\)',)\$/\1/"
+}
 d_shot() {
     gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
         --method org.pipkinsclassroom.Harness.Screenshot "$1" >/dev/null
