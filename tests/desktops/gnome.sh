@@ -74,8 +74,9 @@ d_start() {
     overview && { d_key super; sleep 1.5; }
     ! overview
 }
-# The harness's probe and screenshot (gnome_probe/probe.js) as a user's extension of the running shell's format,
-# enabled before the shell starts.
+# The harness's helper in the shell (gnome_probe/probe.js: the probe, the screenshot, the window's place)
+# as a user's extension in the running shell's format, enabled before the shell starts; harness METHOD
+# [ARG...] calls it on the bus.
 gnome_probe() {
     local ext=$HOME/.local/share/gnome-shell/extensions/probe@pipkinsclassroom.org major
     major=$(gnome-shell --version | grep -o '[0-9]*' | head -n1)
@@ -88,6 +89,12 @@ gnome_probe() {
     glib-compile-schemas "$ext"
     gsettings set org.gnome.shell enabled-extensions "['probe@pipkinsclassroom.org']"
 }
+harness() {
+    local method=$1
+    shift
+    gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
+        --method "org.pipkinsclassroom.Harness.$method" "$@"
+}
 # On Wayland the probe is a key, in the keys' own stream; on X11, where the classroom's grab would take
 # that key too, mutter first answers an X request behind the keys, then the extension on the bus.
 d_answer() {
@@ -95,9 +102,7 @@ d_answer() {
     if [ "$gnome_session" = wayland ]; then
         "$here/gnome_input.py" key:ctrl+shift+f12
     else
-        "$here/x_answer.py" || return 1
-        gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
-            --method org.pipkinsclassroom.Harness.Answer >/dev/null || return 1
+        "$here/x_answer.py" && harness Answer >/dev/null || return 1
     fi
     wait_for 10 test -e "$MARKERS/probe"
 }
@@ -120,14 +125,8 @@ d_click() {
 }
 d_type() { if [ "$gnome_session" = wayland ]; then "$here/gnome_input.py" "type:$1"; else x_type "$1"; fi; }
 # Where the shell placed PID's window: "X Y W H FULLSCREEN" (see probe.js).
-d_window() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
-        --method org.pipkinsclassroom.Harness.Window "$1" | sed "s/^('\(.*\)',)\$/\1/"
-}
-d_shot() {
-    gdbus call --session --dest org.gnome.Shell --object-path /org/pipkinsclassroom/Harness \
-        --method org.pipkinsclassroom.Harness.Screenshot "$1" >/dev/null
-}
+d_window() { harness Window "$1" | sed "s/^('\(.*\)',)\$/\1/"; }
+d_shot() { harness Screenshot "$1" >/dev/null; }
 d_focus() { x_active; }
 d_before() { overview && echo yes >"$dir_now/overview.before" || echo no >"$dir_now/overview.before"; }
 d_seen() { overview && [ "$(cat "$dir_now/overview.before")" = no ] && echo "overview-opened"; }

@@ -25,7 +25,7 @@ kwin_watch() {
             echo "registerShortcut('watch-${key#*:}', 'watch ${key#*:}', '${key%%:*}', function() { print('WATCH ${key#*:}'); });"
         done
         echo "registerScreenEdge(KWin.ElectricTopLeft, function() { print('WATCH corner'); });"
-        # The probe (see kwin_answer): its key is never sent, the harness invokes it by name.
+        # The probe (see d_answer below): its key is never sent, the harness invokes it by name.
         echo "registerShortcut('watch-probe', 'watch probe', 'Ctrl+Alt+Shift+F12', function() {
             print('WATCH probe'); callDBus('org.kde.plasmashell', '/PlasmaShell', 'org.kde.PlasmaShell', 'probe'); });"
         echo "${2:-}"

@@ -58,12 +58,13 @@ control_run() {
 # desktop stands still for 2 s (longer than the 0.8 s the rows once waited); the desktop must still be
 # seen acting on it, or a key a desktop acts on late would read as held.
 check_slow_desktop() {
-    local k
+    local k first=""
     for k in $keys; do
         [[ $k == *,* || $k == corner || $k == panel ]] && continue
-        [ -n "${control_saw[$k]:-}" ] && break
+        [ -n "${control_saw[$k]:-}" ] && { first=$k; break; }
     done
-    [ -n "${control_saw[$k]:-}" ] || return 0
+    [ -n "$first" ] || return 0
+    k=$first
     slow_desktop=2 try_key "$k"
     kill -CONT "$desktop_pid" 2>/dev/null
     if [ -n "$seen" ]; then
